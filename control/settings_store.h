@@ -1,0 +1,30 @@
+#pragma once
+
+// The per-user settings store: text values addressed by application, section and key.
+
+#include <string>
+#include <string_view>
+
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+
+    // The stored text, or defaultText when the key is absent.
+    virtual std::string read(std::string_view application, std::string_view section,
+                             std::string_view key, std::string_view defaultText) const = 0;
+
+    // Stores the text durably before it returns. False when it could not be written.
+    virtual bool write(std::string_view application, std::string_view section,
+                       std::string_view key, std::string_view text) = 0;
+};
+
+// Where the game keeps its values.
+namespace stored {
+inline constexpr std::string_view kApplication = "Rarazu32-2 Revodev Idareveduza";
+inline constexpr std::string_view kBalanceSection = "Fsec";
+inline constexpr std::string_view kBalanceKey = "Fset";
+inline constexpr std::string_view kSoundSection = "REG_KVRY1";
+inline constexpr std::string_view kSoundLevelKey = "Fsound";
+inline constexpr std::string_view kStartupNumberKey = "startup\\";
+inline constexpr std::string_view kQuittingNumberKey = "quitting\\";
+}  // namespace stored

@@ -1,0 +1,40 @@
+#pragma once
+
+// The names of poker hands. Evaluators return them, the pay tables look them up, and each
+// winning name is also the base name of its result banner picture. The empty name is a losing hand.
+
+#include <array>
+#include <string_view>
+
+namespace hand_names {
+
+inline constexpr std::string_view kNone = "";
+inline constexpr std::string_view kFiveWild = "Five Wild";
+inline constexpr std::string_view kNaturalRoyalFlush = "Natural Royal Flush";
+inline constexpr std::string_view kRoyalFlush = "Royal Flush";
+inline constexpr std::string_view kFourDeuces = "Four Deuces";
+inline constexpr std::string_view kWildRoyalFlush = "Wild Royal Flush";
+inline constexpr std::string_view kFiveOfAKind = "Five of a Kind";
+inline constexpr std::string_view kStraightFlush = "Straight Flush";
+inline constexpr std::string_view kFourAces = "Four Aces";
+inline constexpr std::string_view kFourOfAKind234 = "Four of a Kind - 2,3,4";
+inline constexpr std::string_view kFourOfAKind5ToK = "Four of a Kind - 5 to K";
+inline constexpr std::string_view kFourOfAKind = "Four of a Kind";
+inline constexpr std::string_view kFullHouse = "Full House";
+inline constexpr std::string_view kFlush = "Flush";
+inline constexpr std::string_view kStraight = "Straight";
+inline constexpr std::string_view kThreeOfAKind = "Three of a Kind";
+inline constexpr std::string_view kTwoPair = "Two Pair";
+inline constexpr std::string_view kJacksOrBetter = "Jacks or Better";
+inline constexpr std::string_view kTensOrBetter = "Tens or Better";
+inline constexpr std::string_view kKingsOrBetter = "Kings or Better";
+
+// Every winning name, strongest first.
+inline constexpr std::array<std::string_view, 19> kAllWinning{
+    kFiveWild,      kNaturalRoyalFlush, kRoyalFlush,     kFourDeuces,      kWildRoyalFlush,
+    kFiveOfAKind,   kStraightFlush,     kFourAces,       kFourOfAKind234,  kFourOfAKind5ToK,
+    kFourOfAKind,   kFullHouse,         kFlush,          kStraight,        kThreeOfAKind,
+    kTwoPair,       kJacksOrBetter,     kTensOrBetter,   kKingsOrBetter,
+};
+
+}  // namespace hand_names

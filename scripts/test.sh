@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything (debug preset) and runs every test with CTest.
+# Installs missing Debian packages first; works with no display, no audio device and no standard input.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset dev >/dev/null
+cmake --build --preset dev
+ctest --preset dev -j "$(nproc)"
