@@ -31,10 +31,10 @@ inline constexpr std::string_view kKingsOrBetter = "Kings or Better";
 
 // Every winning name, strongest first.
 inline constexpr std::array<std::string_view, 19> kAllWinning{
-    kFiveWild,      kNaturalRoyalFlush, kRoyalFlush,     kFourDeuces,      kWildRoyalFlush,
-    kFiveOfAKind,   kStraightFlush,     kFourAces,       kFourOfAKind234,  kFourOfAKind5ToK,
-    kFourOfAKind,   kFullHouse,         kFlush,          kStraight,        kThreeOfAKind,
-    kTwoPair,       kJacksOrBetter,     kTensOrBetter,   kKingsOrBetter,
+    kFiveWild,    kNaturalRoyalFlush, kRoyalFlush,   kFourDeuces,     kWildRoyalFlush,
+    kFiveOfAKind, kStraightFlush,     kFourAces,     kFourOfAKind234, kFourOfAKind5ToK,
+    kFourOfAKind, kFullHouse,         kFlush,        kStraight,       kThreeOfAKind,
+    kTwoPair,     kJacksOrBetter,     kTensOrBetter, kKingsOrBetter,
 };
 
 }  // namespace hand_names

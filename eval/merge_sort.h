@@ -11,35 +11,40 @@ using SortableFive = std::span<int16_t, 5>;
 
 // Merges the sorted runs values[low..middle] and values[middle+1..high] into one sorted run.
 // An element of the right run goes first only when it is strictly smaller, so equal elements
-// keep their order. Requires 0 <= low <= middle < high <= 4.
+// keep their order; once a run is used up the rest of the other follows. Requires
+// 0 <= low <= middle < high <= 4.
 inline void mergeRuns(SortableFive values, int low, int middle, int high) {
-    std::array<int16_t, 5> runs;
+    // One slot more than the elements: the merge below may look one past the right run.
+    std::array<int16_t, 6> runs;
     for (int i = low; i <= high; ++i)
         runs[i] = values[i];
     int left = low;
     int right = middle + 1;
-    int target = low;
-    while (left <= middle && right <= high) {
-        values[target++] = runs[right] < runs[left] ? runs[right++] : runs[left++];
+    // Written without branches on the data, so that the merge of five elements compiles to a
+    // few conditional moves once the bounds are known.
+    for (int target = low; target <= high; ++target) {
+        const bool takeRight = left > middle || (right <= high && runs[right] < runs[left]);
+        values[target] = takeRight ? runs[right] : runs[left];
+        right += takeRight;
+        left += !takeRight;
     }
-    while (left <= middle)
-        values[target++] = runs[left++];
-    while (right <= high)
-        values[target++] = runs[right++];
 }
 
-// Sorts values[low..high] ascending; a range of fewer than two elements is left as it is.
-// Splits at the floor of the midpoint, so 0..4 splits into 0..2 and 3..4.
-inline void mergeSortRange(SortableFive values, int low, int high) {
-    if (low >= high)
-        return;
-    const int middle = (low + high) / 2;
-    mergeSortRange(values, low, middle);
-    mergeSortRange(values, middle + 1, high);
-    mergeRuns(values, low, middle, high);
+// Sorts values[Low..High] ascending; a range of fewer than two elements is left as it is.
+// Splits at the floor of the midpoint, so 0..4 splits into 0..2 and 3..4, then 0..1 and 2. The
+// bounds are template arguments so that the whole sort unrolls into straight-line code.
+template <int Low, int High>
+void mergeSortRange(SortableFive values) {
+    static_assert(0 <= Low && High <= 4);
+    if constexpr (Low < High) {
+        constexpr int middle = (Low + High) / 2;
+        mergeSortRange<Low, middle>(values);
+        mergeSortRange<middle + 1, High>(values);
+        mergeRuns(values, Low, middle, High);
+    }
 }
 
 // Sorts the five elements ascending in place; nothing outside them is touched.
 inline void sortFive(SortableFive values) {
-    mergeSortRange(values, 0, 4);
+    mergeSortRange<0, 4>(values);
 }

@@ -19,10 +19,18 @@ inline bool isFlush(FiveCards hand) {
            suitOf(hand[4]) == suit;
 }
 
+namespace detail {
+
+// An ascending value list is exactly A, 10, J, Q, K.
+inline bool isRoyalPattern(const ValueList& v) {
+    return v[0] == kAce && v[1] == kTen && v[2] == kJack && v[3] == kQueen && v[4] == kKing;
+}
+
+}  // namespace detail
+
 // The values are exactly A, 10, J, Q, K.
 inline bool isRoyal(FiveCards hand) {
-    const ValueList v = sortedValues(hand);
-    return v[0] == kAce && v[1] == kTen && v[2] == kJack && v[3] == kQueen && v[4] == kKing;
+    return detail::isRoyalPattern(sortedValues(hand));
 }
 
 // Five consecutive values, the ace playing low (A-2-3-4-5) or, through the royal pattern, high
@@ -31,7 +39,7 @@ inline bool isStraight(FiveCards hand) {
     const ValueList v = sortedValues(hand);
     const bool consecutive =
         v[1] == v[0] + 1 && v[2] == v[1] + 1 && v[3] == v[2] + 1 && v[4] == v[3] + 1;
-    return consecutive || isRoyal(hand);
+    return consecutive || detail::isRoyalPattern(v);
 }
 
 inline bool isFourOfAKind(FiveCards hand) {

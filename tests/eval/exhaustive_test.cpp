@@ -6,6 +6,7 @@
 #include <map>
 
 #include "card_notation.h"
+#include "eval/every_hand.h"
 #include "eval/hand_evaluator.h"
 #include "eval/hand_names.h"
 #include "eval_fixture.h"
@@ -14,18 +15,6 @@
 namespace {
 
 using namespace hand_names;
-
-// Calls visit(hand) for every five-card combination of codes 0..deckMax, codes ascending.
-template <typename Visit>
-void forEveryHand(int16_t deckMax, Visit visit) {
-    FiveCodes h{};
-    for (h[0] = 0; h[0] <= deckMax; ++h[0])
-        for (h[1] = h[0] + 1; h[1] <= deckMax; ++h[1])
-            for (h[2] = h[1] + 1; h[2] <= deckMax; ++h[2])
-                for (h[3] = h[2] + 1; h[3] <= deckMax; ++h[3])
-                    for (h[4] = h[3] + 1; h[4] <= deckMax; ++h[4])
-                        visit(h);
-}
 
 class EveryHandTest : public ::testing::TestWithParam<GameInfo> {
   protected:

@@ -42,7 +42,7 @@ TEST(SortFiveTest, SortsEveryPermutation) {
 
 TEST(MergeSortRangeTest, SortsOnlyTheGivenRange) {
     Five values{9, 4, 3, 8, 0};
-    mergeSortRange(values, 1, 3);
+    mergeSortRange<1, 3>(values);
     EXPECT_EQ(values, (Five{9, 3, 4, 8, 0}));
 }
 
