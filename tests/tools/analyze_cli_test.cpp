@@ -1,0 +1,143 @@
+#include "tools/analyze_cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/constants.h"
+
+namespace {
+
+struct AnalyzeRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+AnalyzeRun analyze(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runAnalyze(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+struct BadInputCase {
+    std::vector<std::string> args;
+    std::string problem;  // a part of the message that names the problem
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    for (const std::string& arg : c.args)
+        *os << arg << ' ';
+}
+
+class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInputTest, GetsOneLineNamingTheProblemAndStatusTwo) {
+    const AnalyzeRun run = analyze(GetParam().args);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.starts_with("kelvory-analyze: ")) << run.err;
+    EXPECT_NE(run.err.find(GetParam().problem), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadInputTest,
+    ::testing::Values(
+        BadInputCase{{}, "missing command"}, BadInputCase{{"deal"}, "unknown command 'deal'"},
+        BadInputCase{{"--bogus"}, "--bogus"}, BadInputCase{{"census"}, "--game is required"},
+        BadInputCase{{"census", "--game", "332"}, "unknown game 332"},
+        BadInputCase{{"census", "--game", "341"}, "unknown game 341"},
+        BadInputCase{{"census", "--game", "x"}, "--game"},
+        BadInputCase{{"census", "--game", "333", "--bogus"}, "--bogus"},
+        BadInputCase{{"census", "--game", "333", "7"}, "not expected: 7"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4"}, "five card codes, got 4"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "5", "6"},
+                     "five card codes, got 6"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "52"},
+                     "card code 52 is outside the deck of Jacks or Better (0 to 51)"},
+        BadInputCase{{"eval", "--game", "336", "1", "2", "3", "4", "53"},
+                     "card code 53 is outside the deck of Joker Poker (0 to 52)"},
+        BadInputCase{{"eval", "--game", "338", "48", "49", "50", "51", "52"},
+                     "card code 52 is outside the deck of Deuces Wild (0 to 51)"},
+        BadInputCase{{"eval", "--game", "333", "-1", "2", "3", "4", "5"},
+                     "card code -1 is outside"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "4"},
+                     "card code 4 is given twice"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "x"}, "bad card code 'x'"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "1.5"}, "bad card code '1.5'"},
+        BadInputCase{{"eval", "1", "2", "3", "4", "5"}, "--game is required"},
+        BadInputCase{{"deal-audit", "--game", "333"}, "--games is required"},
+        BadInputCase{{"deal-audit", "--game", "333", "--games", "0"}, "bad count '0'"},
+        BadInputCase{{"deal-audit", "--game", "333", "--games", "-5"}, "bad count '-5'"},
+        BadInputCase{{"deal-audit", "--game", "333", "--games", "ten"}, "bad count 'ten'"},
+        BadInputCase{{"deal-audit", "--game", "333", "--games", "99999999999999999999"},
+                     "bad count '99999999999999999999'"},
+        BadInputCase{{"deal-audit", "--game", "340", "--games", "100000001"}, "bad count"}));
+
+struct EvalCase {
+    std::vector<std::string> args;
+    std::string line;
+};
+
+void PrintTo(const EvalCase& c, std::ostream* os) {
+    for (const std::string& arg : c.args)
+        *os << arg << ' ';
+}
+
+class EvalCommandTest : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(EvalCommandTest, PrintsTheNameAndThePayoutsForBetsOneToFive) {
+    const AnalyzeRun run = analyze(GetParam().args);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, GetParam().line);
+    EXPECT_EQ(run.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hands, EvalCommandTest,
+    ::testing::Values(EvalCase{{"eval", "--game", "334", "44", "45", "46", "47", "10"},
+                               "Four Aces\t80\t160\t240\t320\t400\n"},
+                      EvalCase{{"eval", "--game", "333", "44", "8", "7", "9", "10"},
+                               "Royal Flush\t800\t1600\t2400\t3200\t4000\n"},
+                      EvalCase{{"eval", "--game", "337", "10", "21", "6", "3", "0"},
+                               "(none)\t0\t0\t0\t0\t0\n"},
+                      EvalCase{{"eval", "--game", "336", "10", "21", "6", "3", "0"},
+                               "Kings or Better\t1\t2\t3\t4\t5\n"},
+                      EvalCase{{"eval", "--game", "340", "48", "49", "50", "51", "52"},
+                               "Five Wild\t2000\t4000\t6000\t8000\t10000\n"},
+                      EvalCase{{"eval", "--game", "338", "48", "49", "50", "51", "0"},
+                               "Four Deuces\t200\t400\t600\t800\t1000\n"}));
+
+TEST(CensusCommandTest, CountsEveryHandInThePayTablesOrder) {
+    const AnalyzeRun run = analyze({"census", "--game", "338"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "4\tNatural Royal Flush\n"
+              "48\tFour Deuces\n"
+              "480\tWild Royal Flush\n"
+              "624\tFive of a Kind\n"
+              "2068\tStraight Flush\n"
+              "31552\tFour of a Kind\n"
+              "12672\tFull House\n"
+              "14472\tFlush\n"
+              "62232\tStraight\n"
+              "355080\tThree of a Kind\n"
+              "2119728\t(none)\n"
+              "TOTAL\t2598960\n");
+}
+
+TEST(HelpTest, DocumentsTheCommandsOnStandardOutput) {
+    const AnalyzeRun run = analyze({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* text :
+         {"census --game N", "eval --game N", "deal-audit --game N --games K", "exit status 2"}) {
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "tools/analyze_cli.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+#include "core/games.h"
+#include "tools/census.h"
+#include "tools/deal_audit.h"
+#include "tools/hand_report.h"
+
+namespace {
+
+constexpr int kBadInput = 2;
+// Enough for a sharp audit; a larger count would run for minutes.
+constexpr int64_t kMaxGames = 100'000'000;
+
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+const char* const kFooter = R"HELP(Commands:
+  census --game N         names every five-card hand of the game's deck and prints, in the
+                          order of the game's pay table, COUNT<TAB>NAME per hand name, then
+                          COUNT<TAB>(none) for the losing hands and TOTAL<TAB>N.
+  eval --game N C1..C5    names the hand of five card codes and prints
+                          NAME<TAB>P1<TAB>P2<TAB>P3<TAB>P4<TAB>P5: the hand name ("(none)" for a
+                          losing hand) and its payout for bets of 1 to 5 credits.
+  deal-audit --game N --games K
+                          plays K deals, each with a draw holding nothing, through the game's
+                          dealer and prints the chi-square test of the card-code frequencies
+                          against the uniform distribution for the dealt cards and for each
+                          hand's drawn cards: SOURCE<TAB>CHI_SQUARE<TAB>DF<TAB>P_VALUE.
+
+Games: 333 Jacks or Better, 334 Bonus Poker, 335 Double Bonus Poker, 336 Joker Poker,
+  337 Double Joker Poker, 338 Deuces Wild, 339 Tens or Better, 340 Deuces and Joker.
+Card codes: 0-10 three to king of spades, 11-21 of hearts, 22-32 of diamonds, 33-43 of clubs;
+  44-47 aces and 48-51 deuces of spades, hearts, diamonds, clubs; 52 and 53 the jokers.
+  A game deals codes 0 to 51, 52 (Joker Poker, Deuces and Joker) or 53 (Double Joker Poker).
+K is at most 100000000. Bad input gets a one-line error on standard error and exit status 2.)HELP";
+
+const GameInfo& gameWithCode(int code) {
+    const GameInfo* game = findGame(code);
+    if (game == nullptr) {
+        throw UsageError("unknown game " + std::to_string(code) + " (games are 333 to 340)");
+    }
+    return *game;
+}
+
+// The whole text as a decimal integer; nothing when it is not one or does not fit.
+template <typename Integer>
+std::optional<Integer> parseInteger(const std::string& text) {
+    Integer value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+int64_t dealCount(const std::string& text) {
+    const std::optional<int64_t> count = parseInteger<int64_t>(text);
+    if (!count || *count < 1 || *count > kMaxGames) {
+        throw UsageError("bad count '" + text + "' for --games (1 to " + std::to_string(kMaxGames) +
+                         ")");
+    }
+    return *count;
+}
+
+int16_t cardCode(const std::string& text, const GameInfo& game) {
+    const std::optional<int> parsed = parseInteger<int>(text);
+    if (!parsed)
+        throw UsageError("bad card code '" + text + "'");
+    const int code = *parsed;
+    if (code < 0 || code > game.deckMax) {
+        throw UsageError("card code " + text + " is outside the deck of " + std::string(game.name) +
+                         " (0 to " + std::to_string(game.deckMax) + ")");
+    }
+    return static_cast<int16_t>(code);
+}
+
+std::array<int16_t, 5> cardCodes(const std::vector<std::string>& texts, const GameInfo& game) {
+    if (texts.size() != 5) {
+        throw UsageError("eval needs five card codes, got " + std::to_string(texts.size()));
+    }
+    std::array<int16_t, 5> codes{};
+    for (size_t i = 0; i < codes.size(); ++i) {
+        codes[i] = cardCode(texts[i], game);
+        if (std::find(codes.begin(), codes.begin() + i, codes[i]) != codes.begin() + i) {
+            throw UsageError("card code " + texts[i] + " is given twice");
+        }
+    }
+    return codes;
+}
+
+bool isCommand(const CLI::App& app, const std::string& name) {
+    const std::function<bool(const CLI::App*)> named = [&](const CLI::App* command) {
+        return command->check_name(name);
+    };
+    return !app.get_subcommands(named).empty();
+}
+
+}  // namespace
+
+int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Inspects the rules of Kelvory Poker 2: hand names, payouts and the deal.",
+                 "kelvory-analyze"};
+    app.footer(kFooter);
+    app.require_subcommand(0, 1);
+
+    int game = 0;
+    CLI::App* census = app.add_subcommand("census", "count the hand names of a whole deck");
+    census->add_option("--game", game, "game code, 333 to 340")->required();
+
+    std::vector<std::string> cards;
+    CLI::App* eval = app.add_subcommand("eval", "name one hand and give its payouts");
+    eval->add_option("--game", game, "game code, 333 to 340")->required();
+    eval->add_option("cards", cards, "five different card codes of the game's deck");
+
+    std::string games;
+    CLI::App* audit = app.add_subcommand("deal-audit", "test the dealt and drawn cards");
+    audit->add_option("--game", game, "game code, 333 to 340")->required();
+    audit->add_option("--games", games, "number of deals, 1 to 100000000")->required();
+
+    try {
+        if (!args.empty() && !args[0].starts_with('-') && !isCommand(app, args[0])) {
+            throw UsageError("unknown command '" + args[0] + "'");
+        }
+        std::vector<std::string> reversed(args.rbegin(), args.rend());
+        app.parse(reversed);
+        if (app.get_subcommands().empty()) {
+            throw UsageError("missing command: census, eval or deal-audit (see --help)");
+        }
+        const GameInfo& info = gameWithCode(game);
+        if (census->parsed())
+            printCensus(out, takeCensus(info));
+        if (eval->parsed())
+            printHandReport(out, reportHand(info, cardCodes(cards, info)));
+        if (audit->parsed())
+            printAudit(out, auditDeals(info, dealCount(games)));
+        return 0;
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << "kelvory-analyze: " << e.what() << '\n';
+        return kBadInput;
+    } catch (const UsageError& e) {
+        err << "kelvory-analyze: " << e.what() << '\n';
+        return kBadInput;
+    }
+}
