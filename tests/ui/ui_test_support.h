@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+// Points picture lookups at the asset tree generated beside the build's programs.
+void useBuildAssets();
+
+// The child of parent with that object name; fails the running test when there is none.
+template <typename Widget = QWidget>
+Widget* findControl(const QObject* parent, const QString& name);
+
+// Records the texts of message boxes instead of showing them, while it lives.
+class MessageRecorder {
+  public:
+    MessageRecorder();
+    ~MessageRecorder();
+    MessageRecorder(const MessageRecorder&) = delete;
+    MessageRecorder& operator=(const MessageRecorder&) = delete;
+
+    const QStringList& messages() const { return m_messages; }
+
+  private:
+    QStringList m_messages;
+};
+
+template <typename Widget>
+Widget* findControl(const QObject* parent, const QString& name) {
+    auto* control = parent->findChild<Widget*>(name);
+    if (!control)
+        qFatal("no control named %s", qPrintable(name));
+    return control;
+}

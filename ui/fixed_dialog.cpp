@@ -1,0 +1,13 @@
+#include "ui/fixed_dialog.h"
+
+void makeFixedDialog(QDialog* dialog, const QString& caption, QSize clientSize,
+                     const QColor& background) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setWindowTitle(caption);
+    dialog->setFixedSize(clientSize);
+    QPalette palette = dialog->palette();
+    palette.setColor(QPalette::Window, background);
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+}
