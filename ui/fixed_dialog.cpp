@@ -5,6 +5,8 @@ void makeFixedDialog(QDialog* dialog, const QString& caption, QSize clientSize,
     dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                            Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog->setWindowTitle(caption);
+    if (dialog->parentWidget())
+        dialog->setWindowIcon(dialog->parentWidget()->windowIcon());
     dialog->setFixedSize(clientSize);
     QPalette palette = dialog->palette();
     palette.setColor(QPalette::Window, background);

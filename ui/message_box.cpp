@@ -11,7 +11,7 @@ MessageSink& messageSink() {
 
 }  // namespace
 
-void showMessage(QWidget* parent, const QString& text) {
+void showMessageBox(QWidget* parent, const QString& text) {
     if (messageSink()) {
         messageSink()(text);
         return;

@@ -4,13 +4,14 @@
 
 #include "core/asset_root.h"
 
-PictureLoadError::PictureLoadError(const std::string& file)
-    : std::runtime_error("Cannot read the picture " + file), m_file(file) {}
+PictureLoadError::PictureLoadError(std::string_view relativePath, const std::string& fullPath)
+    : std::runtime_error("Cannot read the picture " + fullPath), m_file(relativePath) {}
 
 QPixmap loadPicture(std::string_view relativePath) {
     const std::string path = assetPath(relativePath).string();
     QPixmap picture;
-    if (!picture.load(QString::fromStdString(path)))
-        throw PictureLoadError(path);
+    if (!picture.load(QString::fromStdString(path))) {
+        throw PictureLoadError(relativePath, path);
+    }
     return picture;
 }

@@ -1,4 +1,4 @@
-#include "ui/about_dialog.h"
+#include "ui/about_form.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,7 +7,6 @@
 #include "ui/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
-#include "ui/picture_file.h"
 #include "ui/twips.h"
 
 namespace {
@@ -49,14 +48,14 @@ void colourText(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+frmAbout::frmAbout(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     setObjectName("frmAbout");
     makeFixedDialog(this, "About", twipsRect(0, 0, 5745, 7680).size(), QColor(255, 128, 128));
 
-    auto* logo = new PictureBox(this);
-    logo->setObjectName("Picture1");
-    logo->setGeometry(twipsRect(3000, 0, 2655, 2895));
-    logo->setPicture(loadPicture("Interface/about-logo.gif"));
+    auto* logoBox = new PictureBox(this);
+    logoBox->setObjectName("Picture1");
+    logoBox->setGeometry(twipsRect(3000, 0, 2655, 2895));
+    logoBox->setPicture(logo);
 
     for (QLabel* title :
          {addLabel(this, "Label2", "Kel", twipsRect(120, 240, 2175, 495), titleFont()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 // The About box: the product title, version and date and a short help text on the buttons. Its
 // only action is closing, by OK (the default button, so Enter presses it) or the close box; Esc
@@ -9,8 +10,8 @@ class frmAbout : public QDialog {
     Q_OBJECT
 
   public:
-    // Throws PictureLoadError when the logo cannot be read.
-    explicit frmAbout(QWidget* parent);
+    // logo is the picture shown at the top right, clipped to its box.
+    frmAbout(QWidget* parent, const QPixmap& logo);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
