@@ -1,0 +1,69 @@
+#pragma once
+
+// The game: bets and credits, the deal and draw cycle, start-up and shut-down. Holds the state
+// of the main window and drives it through IGameView. Used on the user-interface thread only.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "control/game_handlers.h"
+#include "control/game_view.h"
+#include "control/settings_store.h"
+#include "control/sound_requests.h"
+#include "core/dealer.h"
+#include "eval/hand_evaluator.h"
+#include "pay/cashier.h"
+
+// Makes the sound manager; called once, by Form_Load. The controller owns what it returns until
+// Form_Unload.
+using SoundManagerFactory = std::function<std::unique_ptr<ISoundManager>()>;
+
+class cGameController final : public IGameHandlers {
+  public:
+    // The view and the store must outlive the controller.
+    cGameController(IGameView& view, ISettingsStore& store, SoundManagerFactory makeSoundManager);
+
+    [[nodiscard]] bool Form_Load() override;
+    void Form_Unload() override;
+
+    void cmdDeal_Click() override;
+    void cmdBetOne_Click() override;
+    void cmdMaxBet_Click() override;
+    void cmdCashOut_Click() override;
+    void cmdSpeed_Click() override;
+    void cmdTest_Click() override;
+    void cmdReset_Click() override;
+    void cmdAbout_Click() override;
+    void cboPlaySounds_Validate(int16_t selectedIndex) override;
+    void picGame_Click(const GameInfo& game) override;
+    void toggleHold(int position) override;
+
+  private:
+    void startDeal();
+    void finishDraw();
+    int16_t payHand(int hand, Hand& cards);
+    void requestWinSound(int16_t totalWin);
+    void showPayTable();
+    void showBets();
+    bool reportMissing(const MissingFile& missing);
+
+    IGameView& m_view;
+    ISettingsStore& m_store;
+    SoundManagerFactory m_makeSoundManager;
+
+    int32_t m_credits = 0;
+    int16_t m_totalBet = 0;
+    bool m_awaitingDraw = false;
+    HandBets m_handBets{};
+    std::unique_ptr<ISoundManager> m_soundManager;
+    cHandEvaluator m_evaluator;
+    cCashier m_cashier;
+    int16_t m_soundLevel = 0;
+    bool m_holdsEnabled = false;
+    cDealer m_dealer;  // m_hand1..m_hand3 and m_discard
+    std::string m_payTableFolder;
+    std::chrono::milliseconds m_cardPause{0};
+};

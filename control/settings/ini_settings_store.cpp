@@ -1,0 +1,55 @@
+#include "control/settings/ini_settings_store.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+
+namespace {
+
+constexpr std::string_view kOrganisationFolder = "Kelvory";
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// QSettings takes '/' and '\' in a name as group separators and drops a trailing one, so
+// "startup\" would collapse into "startup". Percent-encoding (spaces kept) makes every name a
+// single, distinct level and keeps the application name usable as a file name.
+QString escaped(std::string_view name) {
+    const QByteArray utf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromLatin1(utf8.toPercentEncoding(" "));
+}
+
+QString settingPath(std::string_view section, std::string_view key) {
+    return escaped(section) + QLatin1Char('/') + escaped(key);
+}
+
+}  // namespace
+
+std::filesystem::path cIniSettingsStore::userConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString();
+}
+
+cIniSettingsStore::cIniSettingsStore(std::filesystem::path configFolder)
+    : m_organisationFolder(std::move(configFolder) / kOrganisationFolder) {}
+
+std::filesystem::path cIniSettingsStore::fileOf(std::string_view application) const {
+    return m_organisationFolder / (escaped(application) + QStringLiteral(".ini")).toStdString();
+}
+
+std::string cIniSettingsStore::read(std::string_view application, std::string_view section,
+                                    std::string_view key, std::string_view defaultText) const {
+    const QSettings file(QString::fromStdString(fileOf(application).string()),
+                         QSettings::IniFormat);
+    return file.value(settingPath(section, key), fromUtf8(defaultText)).toString().toStdString();
+}
+
+bool cIniSettingsStore::write(std::string_view application, std::string_view section,
+                              std::string_view key, std::string_view text) {
+    QSettings file(QString::fromStdString(fileOf(application).string()), QSettings::IniFormat);
+    file.setAtomicSyncRequired(true);
+    file.setValue(settingPath(section, key), fromUtf8(text));
+    file.sync();
+    return file.status() == QSettings::NoError;
+}
