@@ -143,7 +143,7 @@ constexpr std::array<Figure, 1> kChimeFigures{kChime};
 constexpr Style kStartupStyle{kStartupFigures, kJingleKeys,  72, 0.12,
                               Timbre::Pluck,   Timbre::Bell, 0.7};
 constexpr Style kAboutStyle{kChimeFigures, kOneKey, 84, 0.12, Timbre::Bell, Timbre::Bell, 0.6};
-constexpr Style kSuperStyle{kFanfareFigures, kFanfareKeys,  60, 0.26,
+constexpr Style kSuperStyle{kFanfareFigures, kFanfareKeys,  60, 0.3,
                             Timbre::Brass,   Timbre::Brass, 0.8};
 constexpr Style kBigWinStyle{kBigWinFigures, kJingleKeys,  72, 0.085,
                              Timbre::Pluck,  Timbre::Bell, 0.7};
