@@ -1,0 +1,41 @@
+#include "eval/hand_evaluator.h"
+
+#include "core/constants.h"
+#include "core/games.h"
+#include "eval/hand_names.h"
+
+using namespace hand_names;
+
+void cHandEvaluator::HE_Initialize() {
+    m_evaluators.emplace();
+}
+
+std::string_view cHandEvaluator::evaluateHand(std::span<int16_t, 5> hand) const {
+    if (!m_evaluators)
+        return kNone;
+    const Evaluators& e = *m_evaluators;
+    switch (gameVariant) {
+        case kGameJacksOrBetter:
+            return e.jacksOrBetter.evaluateHand(hand);
+        case kGameTensOrBetter:
+            return e.tensOrBetter.evaluateHand(hand);
+        case kGameBonusPoker:
+        case kGameDoubleBonusPoker: {
+            const std::string_view name = e.jacksOrBetter.evaluateHand(hand);
+            return name == kFourOfAKind ? e.jacksOrBetter.whatFlavorOfFourOfAKind(hand) : name;
+        }
+        case kGameJokerPoker:
+            return e.jokerPoker.evaluateHand(hand);
+        case kGameDoubleJokerPoker: {
+            const std::string_view name = e.jokerPoker.evaluateHand(hand);
+            return name == kKingsOrBetter ? kNone : name;
+        }
+        case kGameDeucesWild:
+        case kGameDeucesAndJoker: {
+            const std::string_view name = e.wildPoker.evaluateHand(hand);
+            return name == kTwoPair || name == kKingsOrBetter ? kNone : name;
+        }
+        default:
+            return kNone;
+    }
+}

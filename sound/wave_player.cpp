@@ -1,0 +1,144 @@
+#include "sound/wave_player.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "sound/interruptible_wait.h"
+
+namespace {
+
+using std::chrono::microseconds;
+
+constexpr Uint16 kDeviceBufferFrames = 1024;
+constexpr microseconds kQueuePollInterval{5000};
+// Converted and queued per step, so that a stop waits for one step at most.
+constexpr Uint32 kConversionStepFrames = 16 * 1024;
+
+// SDL's audio subsystem, initialised by the first caller on any thread and kept for the life of
+// the process. False when no audio driver can be started.
+bool audioReady() {
+    static const bool ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return ready;
+}
+
+struct WaveFreer {
+    void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
+};
+
+struct StreamFreer {
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+
+// A loaded file's samples in its own format.
+struct Wave {
+    SDL_AudioSpec spec{};
+    std::unique_ptr<Uint8, WaveFreer> samples;
+    Uint32 length = 0;
+
+    Uint32 frameBytes() const { return SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels; }
+};
+
+Wave loadWave(const std::filesystem::path& file) {
+    Wave wave;
+    Uint8* samples = nullptr;
+    if (SDL_LoadWAV(file.c_str(), &wave.spec, &samples, &wave.length) != nullptr) {
+        wave.samples.reset(samples);
+        // A cut-off last frame cannot be converted; it is dropped.
+        wave.length -= wave.length % wave.frameBytes();
+    }
+    return wave;
+}
+
+// Moves what the stream has converted so far into the device's queue.
+void queueConverted(SDL_AudioStream* stream, SDL_AudioDeviceID device) {
+    std::vector<Uint8> converted(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+    const int got =
+        SDL_AudioStreamGet(stream, converted.data(), static_cast<int>(converted.size()));
+    if (got > 0)
+        SDL_QueueAudio(device, converted.data(), static_cast<Uint32>(got));
+}
+
+// SDL keeps data per thread (its error text) for every thread that calls it, and releases it
+// by itself only for threads that SDL created. Players run on other threads, which end without
+// telling SDL, so every play releases it on the way out.
+class SdlThreadDataRelease {
+  public:
+    SdlThreadDataRelease() = default;
+    SdlThreadDataRelease(const SdlThreadDataRelease&) = delete;
+    SdlThreadDataRelease& operator=(const SdlThreadDataRelease&) = delete;
+    ~SdlThreadDataRelease() { SDL_TLSCleanup(); }
+};
+
+// Pauses the device and drops what it has not played yet, however playing ends.
+class PlayingDevice {
+  public:
+    explicit PlayingDevice(SDL_AudioDeviceID device) : m_device(device) {}
+    PlayingDevice(const PlayingDevice&) = delete;
+    PlayingDevice& operator=(const PlayingDevice&) = delete;
+    ~PlayingDevice() {
+        SDL_PauseAudioDevice(m_device, 1);
+        SDL_ClearQueuedAudio(m_device);
+    }
+
+  private:
+    SDL_AudioDeviceID m_device;
+};
+
+}  // namespace
+
+cWavePlayer::~cWavePlayer() {
+    if (m_device != 0)
+        SDL_CloseAudioDevice(m_device);
+}
+
+bool cWavePlayer::openDevice() {
+    if (!m_triedToOpen && audioReady()) {
+        SDL_AudioSpec preferred{};
+        preferred.freq = kPreferredRate;
+        preferred.format = kPreferredFormat;
+        preferred.channels = kPreferredChannels;
+        preferred.samples = kDeviceBufferFrames;
+        m_device =
+            SDL_OpenAudioDevice(nullptr, 0, &preferred, &m_deviceSpec, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    }
+    m_triedToOpen = true;
+    return m_device != 0;
+}
+
+void cWavePlayer::play(const std::filesystem::path& waveFile, std::stop_token stop) {
+    const SdlThreadDataRelease releaseOnReturn;
+    const Wave wave = loadWave(waveFile);
+    if (!wave.samples || !openDevice())
+        return;
+    const std::unique_ptr<SDL_AudioStream, StreamFreer> stream(
+        SDL_NewAudioStream(wave.spec.format, wave.spec.channels, wave.spec.freq,
+                           m_deviceSpec.format, m_deviceSpec.channels, m_deviceSpec.freq));
+    if (!stream)
+        return;
+
+    const PlayingDevice playing(m_device);
+    const Uint32 stepBytes = kConversionStepFrames * wave.frameBytes();
+    for (Uint32 offset = 0; offset < wave.length; offset += stepBytes) {
+        if (stop.stop_requested())
+            return;
+        const int step = static_cast<int>(std::min(stepBytes, wave.length - offset));
+        if (SDL_AudioStreamPut(stream.get(), wave.samples.get() + offset, step) != 0)
+            return;
+        queueConverted(stream.get(), m_device);
+        SDL_PauseAudioDevice(m_device, 0);
+    }
+    SDL_AudioStreamFlush(stream.get());
+    queueConverted(stream.get(), m_device);
+
+    while (SDL_GetQueuedAudioSize(m_device) > 0) {
+        if (!waitUnlessStopped(stop, kQueuePollInterval))
+            return;
+    }
+    // The device's last buffer is still sounding once the queue is empty.
+    const microseconds lastBuffer{1'000'000LL * m_deviceSpec.samples / m_deviceSpec.freq};
+    waitUnlessStopped(stop, lastBuffer);
+}

@@ -1,0 +1,104 @@
+// Every hand of every game's deck, named by the evaluator front, against the reference classifier
+// and, for the natural deck, against the textbook counts.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "card_notation.h"
+#include "eval/hand_evaluator.h"
+#include "eval/hand_names.h"
+#include "eval_fixture.h"
+#include "reference_classifier.h"
+
+namespace {
+
+using namespace hand_names;
+
+// Calls visit(hand) for every five-card combination of codes 0..deckMax, codes ascending.
+template <typename Visit>
+void forEveryHand(int16_t deckMax, Visit visit) {
+    FiveCodes h{};
+    for (h[0] = 0; h[0] <= deckMax; ++h[0])
+        for (h[1] = h[0] + 1; h[1] <= deckMax; ++h[1])
+            for (h[2] = h[1] + 1; h[2] <= deckMax; ++h[2])
+                for (h[3] = h[2] + 1; h[3] <= deckMax; ++h[3])
+                    for (h[4] = h[3] + 1; h[4] <= deckMax; ++h[4])
+                        visit(h);
+}
+
+class EveryHandTest : public ::testing::TestWithParam<GameInfo> {
+  protected:
+    void SetUp() override {
+        selectGameForTest(GetParam().variant);
+        evaluator.HE_Initialize();
+    }
+
+    cHandEvaluator evaluator;
+};
+
+TEST_P(EveryHandTest, FrontAgreesWithTheReference) {
+    ReferenceClassifier reference(GetParam());
+    int mismatches = 0;
+    forEveryHand(GetParam().deckMax, [&](const FiveCodes& dealt) {
+        FiveCodes hand = dealt;
+        const std::string_view name = evaluator.evaluateHand(hand);
+        const std::string_view expected = reference.classify(dealt);
+        if (name == expected && hand == dealt)
+            return;
+        ++mismatches;
+        if (mismatches <= 10) {
+            ADD_FAILURE() << "codes " << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' '
+                          << dealt[3] << ' ' << dealt[4] << ": evaluator '" << name
+                          << "', reference '" << expected << "'";
+        }
+    });
+    EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, EveryHandTest, ::testing::ValuesIn(kGames),
+                         [](const auto& info) { return std::string(info.param.payTableFolder); });
+
+std::map<std::string_view, int> countNames(const cHandEvaluator& evaluator) {
+    std::map<std::string_view, int> counts;
+    forEveryHand(deckMax, [&](const FiveCodes& dealt) {
+        FiveCodes hand = dealt;
+        ++counts[evaluator.evaluateHand(hand)];
+    });
+    return counts;
+}
+
+TEST(NaturalDeckCountsTest, MatchTheTextbookCombinatorics) {
+    cHandEvaluator evaluator;
+    evaluator.HE_Initialize();
+
+    selectGameForTest(kGameJacksOrBetter);
+    const std::map<std::string_view, int> jacks{{kRoyalFlush, 4},
+                                                {kStraightFlush, 36},
+                                                {kFourOfAKind, 624},
+                                                {kFullHouse, 3744},
+                                                {kFlush, 5108},
+                                                {kStraight, 10200},
+                                                {kThreeOfAKind, 54912},
+                                                {kTwoPair, 123552},
+                                                {kJacksOrBetter, 4 * 84480},
+                                                {kNone, 1302540 + 9 * 84480}};
+    EXPECT_EQ(countNames(evaluator), jacks);
+
+    selectGameForTest(kGameTensOrBetter);
+    std::map<std::string_view, int> tens = jacks;
+    tens.erase(kJacksOrBetter);
+    tens[kTensOrBetter] = 5 * 84480;
+    tens[kNone] = 1302540 + 8 * 84480;
+    EXPECT_EQ(countNames(evaluator), tens);
+
+    selectGameForTest(kGameBonusPoker);
+    std::map<std::string_view, int> bonus = jacks;
+    bonus.erase(kFourOfAKind);
+    bonus[kFourAces] = 48;
+    bonus[kFourOfAKind234] = 3 * 48;
+    bonus[kFourOfAKind5ToK] = 9 * 48;
+    EXPECT_EQ(countNames(evaluator), bonus);
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+// A settings store in memory that counts every access.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "control/settings_store.h"
+
+class MemorySettings : public ISettingsStore {
+  public:
+    std::string read(std::string_view application, std::string_view section, std::string_view key,
+                     std::string_view defaultText) const override {
+        ++reads;
+        const auto found = m_values.find(address(application, section, key));
+        return found == m_values.end() ? std::string(defaultText) : found->second;
+    }
+
+    bool write(std::string_view application, std::string_view section, std::string_view key,
+               std::string_view text) override {
+        ++writes;
+        m_values[address(application, section, key)] = text;
+        return true;
+    }
+
+    // The sound section's value, or "absent".
+    std::string soundValue(std::string_view key) const {
+        const auto found = m_values.find(address(stored::kApplication, stored::kSoundSection, key));
+        return found == m_values.end() ? "absent" : found->second;
+    }
+
+    mutable int reads = 0;
+    int writes = 0;
+
+  private:
+    using Address = std::tuple<std::string, std::string, std::string>;
+    static Address address(std::string_view application, std::string_view section,
+                           std::string_view key) {
+        return {std::string(application), std::string(section), std::string(key)};
+    }
+
+    std::map<Address, std::string> m_values;
+};

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/asset_root.h"
+#include "core/constants.h"
+#include "memory_settings.h"
+#include "sound/sound_manager.h"
+#include "sound_fixtures.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+using Counter = std::function<int16_t(const frmSoundManager&)>;
+
+class SoundManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        useAudioDriver("dummy");
+        setAssetRoot(m_assets.path());
+    }
+    void TearDown() override { setAssetRoot("."); }
+
+    std::unique_ptr<frmSoundManager> switchedOnManager() {
+        auto manager = std::make_unique<frmSoundManager>(m_settings);
+        manager->setPlayStatus(true);
+        return manager;
+    }
+
+    // The first manager, over a fixed series of seeds, whose start draw gave the counter this
+    // value.
+    std::unique_ptr<frmSoundManager> managerWithDraw(const Counter& counter, int16_t value) {
+        for (uint64_t seed = 1; seed < 10000; ++seed) {
+            seedRandomCard(seed);
+            auto manager = switchedOnManager();
+            if (counter(*manager) == value)
+                return manager;
+        }
+        ADD_FAILURE() << "no seed draws " << value;
+        return switchedOnManager();
+    }
+
+    std::filesystem::path soundFile(const std::string& relative) const {
+        return m_assets.path() / "Sounds" / relative;
+    }
+
+    TemporaryFolder m_assets;
+    MemorySettings m_settings;
+};
+
+TEST_F(SoundManagerTest, LoadDrawsTheStartNumbersInOrderAndStartsSwitchedOff) {
+    seedRandomCard(2024);
+    const int16_t bigWin = randomCard(35);
+    const int16_t smallWin = randomCard(50);
+    const int16_t nothing = randomCard(70);
+    const int16_t resetCreds = randomCard(31);
+    const int16_t super = randomCard(5);
+
+    seedRandomCard(2024);
+    const frmSoundManager manager(m_settings);
+    EXPECT_EQ(manager.bigWinNext(), bigWin);
+    EXPECT_EQ(manager.smallWinNext(), smallWin);
+    EXPECT_EQ(manager.nothingNext(), nothing);
+    EXPECT_EQ(manager.resetCredsNext(), resetCreds);
+    EXPECT_EQ(manager.superNext(), super);
+    EXPECT_EQ(manager.quittingNext(), 1);
+    EXPECT_EQ(manager.startupNext(), 1);
+    EXPECT_FALSE(manager.soundsOn());
+    EXPECT_EQ(m_settings.reads + m_settings.writes, 0);
+}
+
+struct CycleCase {
+    const char* event;
+    const char* folder;
+    int16_t top;
+    Counter counter;
+};
+
+const CycleCase kCycles[] = {
+    {"big win", "big win\\", 35, &frmSoundManager::bigWinNext},
+    {"small win", "small win\\", 50, &frmSoundManager::smallWinNext},
+    {"nothing", "nothing\\", 70, &frmSoundManager::nothingNext},
+    {"reset creds", "reset creds\\", 31, &frmSoundManager::resetCredsNext},
+};
+
+TEST_F(SoundManagerTest, CyclesStartAtTheDrawnNumberAndWrapFromTheTopToOne) {
+    for (const CycleCase& cycle : kCycles) {
+        SCOPED_TRACE(cycle.event);
+        const std::string folder = cycle.folder;
+        for (const int16_t drawn : {int16_t{0}, cycle.top}) {
+            auto manager = managerWithDraw(cycle.counter, drawn);
+            manager->pumpTheJam(cycle.event);
+            EXPECT_EQ(manager->currentSound(), folder + std::to_string(drawn) + ".wav");
+            manager->pumpTheJam(cycle.event);
+            EXPECT_EQ(manager->currentSound(), folder + "1.wav");
+            manager->pumpTheJam(cycle.event);
+            EXPECT_EQ(manager->currentSound(), folder + "2.wav");
+            EXPECT_EQ(cycle.counter(*manager), 3);
+        }
+    }
+}
+
+TEST_F(SoundManagerTest, SuperPlaysMiscFilesThreeToSevenAfterItsDrawnStart) {
+    auto manager = managerWithDraw(&frmSoundManager::superNext, 3);
+    std::vector<std::string> played;
+    for (int i = 0; i < 5; ++i) {
+        manager->pumpTheJam("super");
+        played.push_back(manager->currentSound());
+    }
+    EXPECT_EQ(played, (std::vector<std::string>{"misc\\5.wav", "misc\\6.wav", "misc\\7.wav",
+                                                "misc\\3.wav", "misc\\4.wav"}));
+
+    manager = managerWithDraw(&frmSoundManager::superNext, 0);
+    manager->pumpTheJam("super");
+    EXPECT_EQ(manager->currentSound(), "misc\\2.wav");
+    manager->pumpTheJam("super");
+    EXPECT_EQ(manager->currentSound(), "misc\\3.wav");
+}
+
+TEST_F(SoundManagerTest, AboutAlwaysPlaysMiscTwo) {
+    auto manager = switchedOnManager();
+    for (int i = 0; i < 3; ++i) {
+        manager->pumpTheJam("about");
+        EXPECT_EQ(manager->currentSound(), "misc\\2.wav");
+    }
+}
+
+struct StoredCase {
+    const char* stored;  // nullptr: the key is absent
+    const char* played;
+    const char* storedAfter;
+};
+
+TEST_F(SoundManagerTest, StartupAndQuittingContinueTheirStoredNumbers) {
+    const StoredCase cases[] = {
+        {nullptr, "1.wav", "2"},  // first run ever
+        {"0", "1.wav", "2"},      //
+        {"7", "7.wav", "8"},      //
+        {"35", "35.wav", "1"},    // top of the cycle
+        {"abc", "1.wav", "2"},    // not a number: taken as missing
+        {"99999", "1.wav", "2"},  // beyond a 16-bit number: taken as missing
+    };
+    const std::string_view keys[] = {stored::kStartupNumberKey, stored::kQuittingNumberKey};
+    for (const std::string_view key : keys) {
+        const std::string event(key.substr(0, key.size() - 1));
+        for (const StoredCase& c : cases) {
+            SCOPED_TRACE(event + " with " + (c.stored ? c.stored : "nothing") + " stored");
+            MemorySettings settings;
+            if (c.stored)
+                settings.write(stored::kApplication, stored::kSoundSection, key, c.stored);
+            frmSoundManager manager(settings);
+            manager.setPlayStatus(true);
+
+            manager.pumpTheJam(event);
+
+            EXPECT_EQ(manager.currentSound(), std::string(key) + c.played);
+            EXPECT_EQ(settings.soundValue(key), c.storedAfter);
+            EXPECT_EQ(settings.soundValue(event), "absent");
+        }
+    }
+}
+
+TEST_F(SoundManagerTest, StartupAndQuittingKeepSeparateNumbers) {
+    auto manager = switchedOnManager();
+    manager->pumpTheJam("startup");
+    manager->pumpTheJam("startup");
+    manager->pumpTheJam("quitting");
+    EXPECT_EQ(m_settings.soundValue(stored::kStartupNumberKey), "3");
+    EXPECT_EQ(m_settings.soundValue(stored::kQuittingNumberKey), "2");
+
+    auto nextRun = switchedOnManager();
+    nextRun->pumpTheJam("startup");
+    EXPECT_EQ(nextRun->currentSound(), "startup\\3.wav");
+}
+
+TEST_F(SoundManagerTest, SwitchedOffRequestsChooseNothingAndTouchNoSetting) {
+    const char* const events[] = {"startup",   "about",   "super",       "big win",
+                                  "small win", "nothing", "reset creds", "quitting"};
+    seedRandomCard(5);
+    frmSoundManager manager(m_settings);
+    const auto counters = [&] {
+        return std::vector<int16_t>{manager.bigWinNext(),  manager.smallWinNext(),
+                                    manager.nothingNext(), manager.resetCredsNext(),
+                                    manager.superNext(),   manager.quittingNext(),
+                                    manager.startupNext()};
+    };
+    const std::vector<int16_t> before = counters();
+
+    for (const char* event : events)
+        manager.pumpTheJam(event);
+    manager.setPlayStatus(true);
+    manager.setPlayStatus(false);
+    for (const char* event : events)
+        manager.pumpTheJam(event);
+
+    EXPECT_FALSE(manager.soundsOn());
+    EXPECT_EQ(manager.currentSound(), "");
+    EXPECT_EQ(counters(), before);
+    EXPECT_EQ(m_settings.reads + m_settings.writes, 0);
+}
+
+TEST_F(SoundManagerTest, UnknownNamesAndOtherCapitalsDoNothing) {
+    auto manager = switchedOnManager();
+    manager->pumpTheJam("about");
+    const int16_t bigWin = manager->bigWinNext();
+    const char* const names[] = {"Startup", "QUITTING", "Big Win", "big win ", " about",
+                                 "bigwin",  "super\\",  "misc",    ""};
+    for (const char* name : names)
+        manager->pumpTheJam(name);
+    EXPECT_EQ(manager->currentSound(), "misc\\2.wav");
+    EXPECT_EQ(manager->bigWinNext(), bigWin);
+    EXPECT_EQ(m_settings.reads + m_settings.writes, 0);
+}
+
+TEST_F(SoundManagerTest, QuittingReturnsOnlyAfterItsSoundHasEnded) {
+    const double seconds = 0.4;
+    writeNoiseWave(soundFile("quitting/1.wav"), {22050, 16, 1}, seconds, 1);
+    auto manager = switchedOnManager();
+
+    const auto start = Clock::now();
+    manager->pumpTheJam("quitting");
+    const auto elapsed = Clock::now() - start;
+
+    EXPECT_EQ(manager->currentSound(), "quitting\\1.wav");
+    EXPECT_GE(elapsed, milliseconds(static_cast<int>(seconds * 1000) - 20));
+    EXPECT_LT(elapsed, std::chrono::seconds(10));
+}
+
+TEST_F(SoundManagerTest, QuittingWithoutItsFileReturnsAtOnce) {
+    auto manager = switchedOnManager();
+    const auto start = Clock::now();
+    manager->pumpTheJam("quitting");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(m_settings.soundValue(stored::kQuittingNumberKey), "2");
+}
+
+TEST_F(SoundManagerTest, RequestsReturnWhileTheSoundPlaysAndUnloadingStopsIt) {
+    const auto soundLength = std::chrono::seconds(30);
+    writeNoiseWave(soundFile("misc/2.wav"), {8000, 8, 1}, 30, 2);
+    auto manager = switchedOnManager();
+
+    const auto start = Clock::now();
+    manager->pumpTheJam("about");
+    manager->pumpTheJam("about");  // cuts the first one off
+    EXPECT_TRUE(manager->soundThread().isBusy());
+    manager.reset();
+    EXPECT_LT(Clock::now() - start, soundLength / 3);
+}
+
+}  // namespace
