@@ -40,18 +40,19 @@ QImage drawAboutLogo() {
 
     // The cards turn about a point below the fan, like cards spread in one hand. Each is filled in
     // through its rounded outline, so the felt in the corners of the card pictures stays out.
-    const QPointF pivot(88, 250);
-    constexpr qreal kScale = 0.92;
+    const QPointF pivot(88.5, 214);
+    constexpr qreal kScale = 0.8;
+    constexpr qreal kCardTop = 39;
     const QImage cards[] = {drawNaturalCard(13, Suit::Hearts), drawJoker(Joker::Red),
                             drawNaturalCard(1, Suit::Spades)};
-    constexpr qreal kAngles[] = {-17, 17, 0};
+    constexpr qreal kAngles[] = {-14, 14, 0};
     QPainterPath outline;
     outline.addRoundedRect(QRectF(QPointF(0.5, 0.5), QSizeF(kCardSize) - QSizeF(1, 1)), 6, 6);
     for (int i = 0; i < 3; ++i) {
         painter.save();
         painter.translate(pivot);
         painter.rotate(kAngles[i]);
-        painter.translate(pivot.x() - kCardSize.width() * kScale / 2 - pivot.x(), 38 - pivot.y());
+        painter.translate(-kCardSize.width() * kScale / 2, kCardTop - pivot.y());
         painter.scale(kScale, kScale);
         painter.fillPath(outline.translated(2.5, 2.5), QColor(120, 40, 40, 110));
         painter.fillPath(outline, QBrush(cards[i]));

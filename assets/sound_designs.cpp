@@ -25,7 +25,6 @@ struct Arrangement {
     double secondsPerBeat;
     Timbre lead;
     Timbre accent;  // doubles the last note of the figure an octave up
-    double peak;
 };
 
 void play(Mixdown& mix, const Arrangement& part, double start = 0) {
@@ -119,88 +118,98 @@ constexpr Note kFarewellE[] = {
 constexpr std::array<Figure, 5> kFarewellFigures{kFarewellA, kFarewellB, kFarewellC, kFarewellD,
                                                  kFarewellE};
 
-// Key notes as MIDI numbers; a version takes figure (version mod figures) in key
+// Key notes relative to an event's key note; a version takes figure (version mod figures) in key
 // (version div figures), so every version up to figures x keys differs.
-constexpr double kMiddleC = 60;
+constexpr std::array<int, 1> kOneKey{0};
 constexpr std::array<int, 7> kJingleKeys{0, 2, 4, 5, 7, -3, -1};
 constexpr std::array<int, 10> kSmallWinKeys{0, 2, 4, 5, 7, 9, -3, -5, 3, -2};
-constexpr std::array<int, 14> kNothingKeys{-24, -22, -21, -19, -17, -16, -14,
-                                           -23, -20, -18, -15, -13, -25, -26};
+constexpr std::array<int, 14> kNothingKeys{0, 2, 3, 5, 7, 8, 10, 1, 4, 6, 9, 11, -1, -2};
 constexpr std::array<int, 8> kTillKeys{0, 2, 4, 5, 7, -1, 3, -2};
 constexpr std::array<int, 5> kFanfareKeys{0, 2, 4, 5, 7};
 
-template <size_t Figures, size_t Keys>
-Arrangement arrange(const std::array<Figure, Figures>& figures, const std::array<int, Keys>& keys,
-                    int version, double octave) {
-    const Figure figure = figures[size_t(version) % Figures];
-    const int key = keys[(size_t(version) / Figures) % Keys];
-    return {figure, kMiddleC + octave + key, 0.1, Timbre::Pluck, Timbre::Bell, 0.7};
+// How an event's versions are drawn from its figures and keys, and how they are voiced.
+struct Style {
+    std::span<const Figure> figures;
+    std::span<const int> keys;
+    double keyNote;  // MIDI number of the key note the keys count from
+    double secondsPerBeat;
+    Timbre lead;
+    Timbre accent;
+    double peak;
+};
+
+constexpr std::array<Figure, 1> kChimeFigures{kChime};
+
+constexpr Style kStartupStyle{kStartupFigures, kJingleKeys,  72, 0.12,
+                              Timbre::Pluck,   Timbre::Bell, 0.7};
+constexpr Style kAboutStyle{kChimeFigures, kOneKey, 84, 0.12, Timbre::Bell, Timbre::Bell, 0.6};
+constexpr Style kSuperStyle{kFanfareFigures, kFanfareKeys,  60, 0.3,
+                            Timbre::Brass,   Timbre::Brass, 0.8};
+constexpr Style kBigWinStyle{kBigWinFigures, kJingleKeys,  72, 0.085,
+                             Timbre::Pluck,  Timbre::Bell, 0.7};
+constexpr Style kSmallWinStyle{kSmallWinFigures, kSmallWinKeys, 72, 0.08,
+                               Timbre::Bell,     Timbre::Bell,  0.7};
+constexpr Style kNothingStyle{kNothingFigures, kNothingKeys, 48,  0.16,
+                              Timbre::Blip,    Timbre::Blip, 0.35};
+constexpr Style kResetCreditsStyle{kTillFigures, kTillKeys,    96, 0.1,
+                                   Timbre::Bell, Timbre::Bell, 0.7};
+constexpr Style kQuittingStyle{kFarewellFigures, kJingleKeys,  72, 0.17,
+                               Timbre::Pluck,    Timbre::Bell, 0.6};
+
+const Style& styleOf(SoundEvent event) {
+    switch (event) {
+        case SoundEvent::Startup:
+            return kStartupStyle;
+        case SoundEvent::About:
+            return kAboutStyle;
+        case SoundEvent::Super:
+            return kSuperStyle;
+        case SoundEvent::BigWin:
+            return kBigWinStyle;
+        case SoundEvent::SmallWin:
+            return kSmallWinStyle;
+        case SoundEvent::Nothing:
+            return kNothingStyle;
+        case SoundEvent::ResetCredits:
+            return kResetCreditsStyle;
+        case SoundEvent::Quitting:
+            return kQuittingStyle;
+    }
+    return kAboutStyle;
 }
 
-std::vector<int16_t> render(const Arrangement& part, int sampleRate) {
-    Mixdown mix(sampleRate);
-    play(mix, part);
-    return mix.render(part.peak);
+Arrangement arrange(const Style& style, int version) {
+    const auto index = size_t(version);
+    const size_t figureCount = style.figures.size();
+    return {style.figures[index % figureCount],
+            style.keyNote + style.keys[(index / figureCount) % style.keys.size()],
+            style.secondsPerBeat, style.lead, style.accent};
 }
+
+// The till's drawer rattles first; its bell rings a moment later.
+constexpr double kBellAfterRattle = 0.05;
 
 }  // namespace
 
 std::vector<int16_t> composeSound(SoundEvent event, int version, int sampleRate) {
-    switch (event) {
-        case SoundEvent::Startup: {
-            Arrangement part = arrange(kStartupFigures, kJingleKeys, version, 12);
-            part.secondsPerBeat = 0.12;
-            // Odd keys swap the voices, so neighbouring versions differ in colour too.
-            if (version / int(kStartupFigures.size()) % 2 == 1)
-                std::swap(part.lead, part.accent);
-            return render(part, sampleRate);
-        }
-        case SoundEvent::About: {
-            const Arrangement part{kChime, kMiddleC + 24, 0.12, Timbre::Bell, Timbre::Bell, 0.6};
-            return render(part, sampleRate);
-        }
-        case SoundEvent::Super: {
-            const Figure figure = kFanfareFigures[size_t(version) % kFanfareFigures.size()];
-            const double key = kMiddleC + kFanfareKeys[size_t(version) % kFanfareKeys.size()];
-            Mixdown mix(sampleRate);
-            play(mix, {figure, key, 0.26, Timbre::Brass, Timbre::Brass, 0.8});
-            play(mix, {kSparkle, key, 0.09, Timbre::Bell, Timbre::Bell, 0.8}, 3 * 0.26);
-            return mix.render(0.8);
-        }
-        case SoundEvent::BigWin: {
-            Arrangement part = arrange(kBigWinFigures, kJingleKeys, version, 12);
-            part.secondsPerBeat = 0.085;
-            return render(part, sampleRate);
-        }
-        case SoundEvent::SmallWin: {
-            Arrangement part = arrange(kSmallWinFigures, kSmallWinKeys, version, 12);
-            part.secondsPerBeat = 0.08;
-            part.lead = Timbre::Bell;
-            return render(part, sampleRate);
-        }
-        case SoundEvent::Nothing: {
-            Arrangement part = arrange(kNothingFigures, kNothingKeys, version, 12);
-            part.secondsPerBeat = 0.16;
-            part.lead = Timbre::Blip;
-            part.accent = Timbre::Blip;
-            part.peak = 0.35;
-            return render(part, sampleRate);
-        }
-        case SoundEvent::ResetCredits: {
-            Arrangement part = arrange(kTillFigures, kTillKeys, version, 36);
-            part.secondsPerBeat = 0.1;
-            part.lead = Timbre::Bell;
-            Mixdown mix(sampleRate);
-            mix.addRattle(0, 0.3 + 0.02 * (version % 5), 0.5, uint32_t(version) + 1);
-            play(mix, part, 0.05);
-            return mix.render(part.peak);
-        }
-        case SoundEvent::Quitting: {
-            Arrangement part = arrange(kFarewellFigures, kJingleKeys, version, 12);
-            part.secondsPerBeat = 0.17;
-            part.peak = 0.6;
-            return render(part, sampleRate);
-        }
+    const Style& style = styleOf(event);
+    Arrangement part = arrange(style, version);
+    // Every other key of the start-up jingle swaps its voices, so neighbouring versions differ in
+    // colour too.
+    const bool swapVoices =
+        event == SoundEvent::Startup && version / int(style.figures.size()) % 2 == 1;
+    if (swapVoices)
+        std::swap(part.lead, part.accent);
+
+    Mixdown mix(sampleRate);
+    double start = 0;
+    if (event == SoundEvent::ResetCredits) {
+        mix.addRattle(0, 0.3 + 0.02 * (version % 5), 0.5, uint32_t(version) + 1);
+        start = kBellAfterRattle;
     }
-    return {};
+    play(mix, part, start);
+    if (event == SoundEvent::Super) {
+        play(mix, {kSparkle, part.key, 0.09, Timbre::Bell, Timbre::Bell}, 3 * part.secondsPerBeat);
+    }
+    return mix.render(style.peak);
 }

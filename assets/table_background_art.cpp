@@ -75,6 +75,13 @@ void drawDisplayCaptions(QPainter& painter) {
         QColor(220, 0, 0));
 }
 
+// A thin gold line round the felt, just inside the window's edge.
+void drawFeltEdge(QPainter& painter, int width) {
+    painter.setPen(QPen(art_colors::kGold, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, width - 3, kFooterTop - 3), 5, 5);
+}
+
 void drawFooter(QPainter& painter, int width, int height) {
     painter.fillRect(QRect(0, kFooterTop, width, height - kFooterTop), art_colors::kBlack);
     painter.fillRect(QRect(0, kFooterTop, width, 1), art_colors::kGold);
@@ -98,6 +105,7 @@ QImage drawTableBackground() {
     image.fill(art_colors::kFelt);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    drawFeltEdge(painter, kBackgroundSize.width());
     drawHeading(painter);
     drawRowBrackets(painter);
     drawDisplayCaptions(painter);
