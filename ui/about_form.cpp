@@ -58,7 +58,7 @@ frmAbout::frmAbout(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     logoBox->setPicture(logo);
 
     for (QLabel* title :
-         {addLabel(this, "Label2", "Kel", twipsRect(120, 240, 2175, 495), titleFont()),
+         {addLabel(this, "Label2", "Kel-", twipsRect(120, 240, 2175, 495), titleFont()),
           addLabel(this, "Label6", "vory", twipsRect(360, 720, 2415, 495), titleFont()),
           addLabel(this, "Label7", "Video Poker", twipsRect(120, 1200, 2775, 495), titleFont()),
           addLabel(this, "Label8", "v 2.9", twipsRect(1680, 1680, 975, 375), sansFont(18))}) {

@@ -101,11 +101,23 @@ class DialogsTest : public QObject {
         frmAbout about(nullptr, logo());
         auto* first = findControl<QLabel>(&about, "Label2");
         auto* second = findControl<QLabel>(&about, "Label6");
-        QCOMPARE(first->text() + second->text(), QString("Kelvory"));
+        QString title = first->text() + second->text();
+        QCOMPARE(title.remove('-'), QString("Kelvory"));
         for (const QLabel* title : {first, second, findControl<QLabel>(&about, "Label7")}) {
             QCOMPARE(title->palette().color(QPalette::WindowText), QColor(0, 128, 0));
             QVERIFY(title->font().bold());
             QVERIFY(title->font().underline());
+        }
+    }
+
+    void aboutTextsFitTheirBoxes() {
+        frmAbout about(nullptr, logo());
+        for (const QLabel* label : about.findChildren<QLabel*>()) {
+            const QSize needed = label->wordWrap()
+                                     ? QSize(label->width(), label->heightForWidth(label->width()))
+                                     : label->sizeHint();
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height() + 4,
+                     qPrintable(label->objectName()));
         }
     }
 
@@ -126,7 +138,8 @@ class DialogsTest : public QObject {
             QTest::keyClick(dialog, Qt::Key_Escape);
             openAfterEsc = dialog->isVisible();
             QTest::keyClick(dialog, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QTest::qWaitFor([dialog] { return !dialog->isVisible(); });  // access keys animate
+            QVERIFY(
+                QTest::qWaitFor([dialog] { return !dialog->isVisible(); }));  // access keys animate
         });
         QCOMPARE(about.exec(), int(QDialog::Accepted));
         QVERIFY(openAfterEsc);
@@ -158,6 +171,14 @@ class DialogsTest : public QObject {
         cResetBalanceDialog rules(settings);
         frmResetBalance reset(nullptr, rules);
         checkControl(reset);
+    }
+
+    void resetPromptFitsItsBox() {
+        NoSettings settings;
+        cResetBalanceDialog rules(settings);
+        frmResetBalance reset(nullptr, rules);
+        const auto* prompt = findControl<QLabel>(&reset, "Label1");
+        QVERIFY(prompt->sizeHint().width() <= prompt->width());
     }
 
     void resetKeyboardOrderStartsAtTheEntry() {

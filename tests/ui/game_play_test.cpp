@@ -347,17 +347,15 @@ class GamePlayTest : public QObject {
 
   private:
     template <typename Widget = QWidget>
-    Widget* control(const QString& name) const {
+    Widget* control(const QString& name) {
         return findControl<Widget>(&m_game->window(), name);
     }
 
-    QString text(const QString& name) const { return control(name)->property("text").toString(); }
+    QString text(const QString& name) { return control(name)->property("text").toString(); }
 
-    QImage shown(const QString& name) const {
-        return control<PictureBox>(name)->picture().toImage();
-    }
+    QImage shown(const QString& name) { return control<PictureBox>(name)->picture().toImage(); }
 
-    void click(const QString& name) const { QTest::mouseClick(control(name), Qt::LeftButton); }
+    void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
 
     void setBalance(const QString& balance) {
         whenModalOpens([balance](QWidget* dialog) {

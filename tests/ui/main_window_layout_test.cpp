@@ -126,6 +126,18 @@ class MainWindowLayoutTest : public QObject {
         QCOMPARE(control->property("text").toString(), text);
     }
 
+    void captionsFitTheirControls() {
+        for (const QPushButton* button : m_window->findChildren<QPushButton*>()) {
+            const QString shown = QString(button->text()).remove('&');
+            const int margins = 8;
+            QVERIFY2(button->fontMetrics().horizontalAdvance(shown) + margins <= button->width(),
+                     qPrintable(button->objectName()));
+        }
+        const QFontMetrics display(findControl<QLabel>(m_window.get(), "lblHand1Bet")->font());
+        QVERIFY(display.horizontalAdvance("15") <= 33);
+        QVERIFY(display.horizontalAdvance("-99999") <= 65);
+    }
+
     void numericDisplaysAreRedOnWhiteInAFixedPitchFont() {
         for (const char* name :
              {"lblHand1Bet", "lblHand2Bet", "lblHand3Bet", "lblBet", "lblLastWin", "lblCredits"}) {

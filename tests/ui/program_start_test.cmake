@@ -1,5 +1,5 @@
 # The game program refuses to start without a display, and without its pictures, each time with
-# one line on standard error and a failing exit status.
+# one line of its own on standard error and a failing exit status.
 #   cmake -DGAME=<program> -DWORK_DIR=<scratch folder> -P program_start_test.cmake
 
 function(expect_refusal description expected_text)
@@ -9,9 +9,9 @@ function(expect_refusal description expected_text)
   if(status EQUAL 0)
     message(FATAL_ERROR "${description}: the game exited with status 0")
   endif()
-  string(STRIP "${errors}" errors)
-  if(NOT errors MATCHES "^kelvory-poker: [^\n]*${expected_text}[^\n]*$")
-    message(FATAL_ERROR "${description}: expected one line with '${expected_text}', got:\n${errors}")
+  # Qt may warn about the environment on lines of its own; the game's report is one line.
+  if(NOT errors MATCHES "(^|\n)kelvory-poker: [^\n]*${expected_text}[^\n]*\n")
+    message(FATAL_ERROR "${description}: expected a line with '${expected_text}', got:\n${errors}")
   endif()
 endfunction()
 
