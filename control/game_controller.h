@@ -44,10 +44,17 @@ class cGameController final : public IGameHandlers {
   private:
     void startDeal();
     void finishDraw();
+    // Evaluates and pays one hand (0 = hand 1) and shows its banner; returns the credits won.
     int16_t payHand(int hand, Hand& cards);
-    void requestWinSound(int16_t totalWin);
-    void showPayTable();
+    void setGame(const GameInfo& game);
+    // Shows the balance and the pay table for the bet of hand 1.
+    MissingFile showPayTable();
     void showBets();
+    // The stored balance; 10000 when the stored text is not a number.
+    int32_t readStoredBalance() const;
+    // The stored sound level; 1 when the stored text is not a level from 0 to 5.
+    int16_t readStoredSoundLevel() const;
+    // Tells the player about a picture that could not be loaded at start-up; true if there was one.
     bool reportMissing(const MissingFile& missing);
 
     IGameView& m_view;

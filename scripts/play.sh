@@ -5,10 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
-game=build/release/bin/kelvory-poker
-if [[ ! -x $game ]]; then
-  echo "Everything is built, but the game window is not there yet." >&2
-  exit 1
-fi
-cd "$(dirname "$game")"
+cd build/release/bin
 exec ./kelvory-poker

@@ -1,0 +1,32 @@
+#include "assets/art_fonts.h"
+
+#include <QFontDatabase>
+#include <QString>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char* kFontFiles[] = {"DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.ttf"};
+
+}  // namespace
+
+void loadArtFonts() {
+    for (const char* file : kFontFiles) {
+        const QString path = QStringLiteral(KELVORY_FONT_DIR "/") + QString::fromLatin1(file);
+        if (QFontDatabase::addApplicationFont(path) < 0) {
+            throw std::runtime_error("cannot load font " + path.toStdString());
+        }
+    }
+}
+
+QFont artFont(Typeface typeface, int pixelSize) {
+    QFont font(typeface == Typeface::SansBold ? QStringLiteral("DejaVu Sans")
+                                              : QStringLiteral("DejaVu Serif"));
+    font.setBold(true);
+    font.setStretch(QFont::Unstretched);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}

@@ -1,0 +1,47 @@
+// Start-up cost of the game window: building it with every control and reading every picture it
+// shows (window pictures, button looks, card back, the 54 card faces and a pay table).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmapCache>
+
+#include "core/asset_root.h"
+#include "core/constants.h"
+#include "ui/main_window.h"
+
+namespace {
+
+QApplication& application() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "ui_startup_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication instance(argc, argv);
+    return instance;
+}
+
+void BM_BuildMainWindowWithPictures(benchmark::State& state) {
+    application();
+    setAssetRoot(KELVORY_ASSET_DIR);
+    buildCardTable();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QPixmapCache::clear();  // every picture is read from its file, as at a real start
+        state.ResumeTiming();
+        MainWindow window;
+        const MissingFile missing[] = {
+            window.loadButtonPictures(), window.loadCardBack("Cards/back.gif"),
+            window.initCardImages(), window.showPayTable("PayTables/JacksOrBetterPays/1pay.gif")};
+        for (const MissingFile& file : missing) {
+            if (file)
+                state.SkipWithError(("missing picture " + *file).c_str());
+        }
+        window.showCardBacks();
+        benchmark::DoNotOptimize(&window);
+    }
+}
+BENCHMARK(BM_BuildMainWindowWithPictures)->Unit(benchmark::kMillisecond);
+
+}  // namespace

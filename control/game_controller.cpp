@@ -1,0 +1,327 @@
+#include "control/game_controller.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "control/number_text.h"
+#include "control/player_messages.h"
+#include "control/reset_balance_dialog.h"
+#include "control/win_sound.h"
+#include "core/asset_root.h"
+#include "core/constants.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int16_t kFullBet = 15;
+constexpr int16_t kFullHandBet = 5;
+constexpr int32_t kBalanceOnFailure = 10000;
+constexpr int32_t kFirstBalance = 80;  // replaces a stored balance of 0
+constexpr int16_t kDefaultSoundLevel = 1;
+constexpr int16_t kLoudestSoundLevel = 5;
+
+constexpr std::array<std::string_view, 6> kSoundLevelEntries{
+    "0 - Mute", "1 - Little", "2 - A Bit", "3 - Some", "4 - More", "5 - Always!",
+};
+
+constexpr std::string_view kCardBackPicture = "Cards/back.gif";
+
+constexpr std::chrono::milliseconds kPauseStep = 100ms;
+constexpr std::chrono::milliseconds kSlowestPause = 200ms;
+
+// The cards the Test button puts on the table.
+constexpr std::array<int16_t, kHandSize> kTestHand1{47, 49, 50, 48, 39};
+constexpr std::array<int16_t, kHandSize - 1> kTestUpperHands{49, 50, 48, 19};  // positions 1..4
+
+std::string_view speedCaption(std::chrono::milliseconds pause) {
+    if (pause >= kSlowestPause)
+        return "Speed >    ";
+    if (pause >= kPauseStep)
+        return "Speed >>   ";
+    return "Speed >>>";
+}
+
+Cards cardsOf(const Hand& hand) {
+    return Cards(hand.data(), kHandSize);
+}
+
+std::string bannerPicture(std::string_view handName) {
+    return "Cards/" + std::string(handName) + ".gif";
+}
+
+std::string payTableFolderOf(const GameInfo& game) {
+    return "PayTables/" + std::string(game.payTableFolder) + "/";
+}
+
+}  // namespace
+
+cGameController::cGameController(IGameView& view, ISettingsStore& store,
+                                 SoundManagerFactory makeSoundManager)
+    : m_view(view), m_store(store), m_makeSoundManager(std::move(makeSoundManager)) {}
+
+bool cGameController::Form_Load() {
+    m_soundManager = m_makeSoundManager();
+    m_evaluator.HE_Initialize();
+    setGame(*findGame(kGameJacksOrBetter));
+    if (reportMissing(m_view.loadButtonPictures()))
+        return false;
+    m_dealer.m_discard.fill(true);
+    buildCardTable();
+    if (reportMissing(m_view.loadCardBack(kCardBackPicture)))
+        return false;
+    m_dealer.resetHands();
+    m_awaitingDraw = false;
+    m_view.showCardBacks();
+    if (reportMissing(m_view.initCardImages()))
+        return false;
+
+    m_credits = readStoredBalance();
+    if (m_credits == 0)
+        m_credits = kFirstBalance;
+    if (reportMissing(showPayTable()))
+        return false;
+    m_view.disableHoldButtons();
+    m_view.hideHoldMarkers();
+    m_view.hideResultBanners();
+    m_view.setEnabled(CommandButton::cmdDeal, false);
+
+    m_view.fillSoundList(kSoundLevelEntries);
+    const int16_t soundLevel = readStoredSoundLevel();
+    m_view.selectSoundLevel(soundLevel);
+    cboPlaySounds_Validate(soundLevel);
+    m_soundManager->pumpTheJam(sound_events::kStartup);
+    cmdSpeed_Click();
+    cmdSpeed_Click();
+    return true;
+}
+
+void cGameController::Form_Unload() {
+    m_soundManager.reset();
+}
+
+void cGameController::cmdDeal_Click() {
+    if (m_awaitingDraw) {
+        finishDraw();
+    } else {
+        startDeal();
+    }
+}
+
+void cGameController::startDeal() {
+    m_dealer.resetHands();
+    m_view.showCardBacks();
+    m_view.hideResultBanners();
+    m_awaitingDraw = true;
+    m_view.enableHoldButtons();
+    m_view.hideHoldMarkers();
+    m_view.setEnabled(CommandButton::cmdCashOut, false);
+    m_view.setEnabled(CommandButton::cmdMaxBet, false);
+    m_view.setEnabled(CommandButton::cmdBetOne, false);
+    m_holdsEnabled = true;
+    m_view.disableGameButtons();
+    m_view.repaintWindow();
+    m_dealer.dealCards();
+    m_view.showDealtCards(cardsOf(m_dealer.m_hand1), m_cardPause);
+}
+
+void cGameController::finishDraw() {
+    m_dealer.drawCards();
+    m_view.showDrawnCards(
+        {cardsOf(m_dealer.m_hand1), cardsOf(m_dealer.m_hand2), cardsOf(m_dealer.m_hand3)},
+        m_dealer.m_discard, m_handBets, m_cardPause);
+
+    int16_t totalWin = payHand(0, m_dealer.m_hand1);
+    if (m_handBets[1] > 0)
+        totalWin += payHand(1, m_dealer.m_hand2);
+    if (m_handBets[2] > 0)
+        totalWin += payHand(2, m_dealer.m_hand3);
+    m_handBets.fill(0);
+    m_totalBet = 0;
+    m_view.setCaption(Caption::lblLastWin, std::to_string(totalWin));
+    m_credits += totalWin;
+    m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
+    m_view.setEnabled(CommandButton::cmdMaxBet, true);
+    m_view.setEnabled(CommandButton::cmdBetOne, true);
+    if (const std::string_view sound = winSound(totalWin, m_soundLevel); !sound.empty()) {
+        m_soundManager->pumpTheJam(sound);
+    }
+
+    m_holdsEnabled = false;
+    m_view.setEnabled(CommandButton::cmdCashOut, true);
+    m_view.setEnabled(CommandButton::cmdDeal, false);
+    m_view.enableGameButtons();
+    m_awaitingDraw = false;
+    m_view.disableHoldButtons();
+}
+
+int16_t cGameController::payHand(int hand, Hand& cards) {
+    const std::string_view name =
+        m_evaluator.evaluateHand(std::span<int16_t, kHandSize>(cards.data(), kHandSize));
+    if (name.empty())
+        return 0;
+    const int16_t won = m_cashier.payout(name, m_handBets[hand]);
+    // A missing banner stays hidden; picture failures in play are not reported.
+    m_view.showResultBanner(hand, bannerPicture(name));
+    return won;
+}
+
+void cGameController::cmdBetOne_Click() {
+    ++m_totalBet;
+    if (m_totalBet == 1)
+        m_view.showCardBacks();
+    m_view.setEnabled(CommandButton::cmdDeal, true);
+    m_view.setEnabled(CommandButton::cmdMaxBet, true);
+    m_view.disableHoldButtons();
+    m_view.hideHoldMarkers();
+    m_view.hideResultBanners();
+    ++m_handBets[(m_totalBet - 1) % m_handBets.size()];
+    showBets();
+    --m_credits;
+    showPayTable();
+    if (m_totalBet == kFullBet)
+        startDeal();
+}
+
+void cGameController::cmdMaxBet_Click() {
+    // Credits already bet in this game count toward the fifteen.
+    if (int64_t{m_credits} + m_totalBet >= kFullBet) {
+        m_view.setEnabled(CommandButton::cmdBetOne, false);
+        m_view.setEnabled(CommandButton::cmdMaxBet, false);
+        m_view.setEnabled(CommandButton::cmdDeal, true);
+        m_credits -= kFullBet - m_totalBet;
+        m_totalBet = kFullBet;
+        m_handBets.fill(kFullHandBet);
+        showPayTable();
+        showBets();
+        startDeal();
+        return;
+    }
+    m_view.showMessage(messages::kNotEnoughCredits);
+    cmdReset_Click();
+    // Max Bet stays off while a game awaits its draw (reachable through the Test button).
+    m_view.setEnabled(CommandButton::cmdMaxBet, !m_awaitingDraw);
+}
+
+void cGameController::cmdCashOut_Click() {
+    m_soundManager->pumpTheJam(sound_events::kQuitting);
+    // Credits bet on a game that was never dealt go back into the stored balance.
+    const int32_t balance = m_credits + m_totalBet;
+    const bool saved = m_store.write(stored::kApplication, stored::kBalanceSection,
+                                     stored::kBalanceKey, std::to_string(balance)) &&
+                       m_store.write(stored::kApplication, stored::kSoundSection,
+                                     stored::kSoundLevelKey, std::to_string(m_soundLevel));
+    if (!saved) {
+        m_view.showMessage(messages::kCashOutNotSaved);
+        return;
+    }
+    m_view.closeWindow();
+}
+
+void cGameController::cmdSpeed_Click() {
+    m_cardPause -= kPauseStep;
+    if (m_cardPause < 0ms)
+        m_cardPause = kSlowestPause;
+    m_view.setCaption(Caption::cmdSpeed, speedCaption(m_cardPause));
+}
+
+void cGameController::cboPlaySounds_Validate(int16_t selectedIndex) {
+    m_soundLevel = selectedIndex;
+    m_soundManager->setPlayStatus(m_soundLevel > 0);
+}
+
+void cGameController::cmdTest_Click() {
+    cmdMaxBet_Click();
+    m_cardPause = 0ms;
+    std::copy(kTestHand1.begin(), kTestHand1.end(), m_dealer.m_hand1.begin());
+    std::copy(kTestUpperHands.begin(), kTestUpperHands.end(), m_dealer.m_hand2.begin() + 1);
+    std::copy(kTestUpperHands.begin(), kTestUpperHands.end(), m_dealer.m_hand3.begin() + 1);
+    m_view.showDealtCards(cardsOf(m_dealer.m_hand1), m_cardPause);
+    m_view.repaintWindow();
+}
+
+void cGameController::cmdReset_Click() {
+    cResetBalanceDialog dialog(m_store);
+    m_view.showResetBalanceDialog(dialog);
+    if (dialog.reallyReset()) {
+        m_credits = readStoredBalance();
+        m_soundManager->pumpTheJam(sound_events::kResetCreds);
+    }
+    m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
+}
+
+void cGameController::cmdAbout_Click() {
+    m_soundManager->pumpTheJam(sound_events::kAbout);
+    m_view.showAboutDialog();
+}
+
+void cGameController::picGame_Click(const GameInfo& game) {
+    // Natural deuces come back before the game changes; wild ones follow the new deck.
+    if (!game.wildDeuces) {
+        restoreDeuces();
+        m_view.reloadDeuces();
+    }
+    setGame(game);
+    showPayTable();
+    if (game.wildDeuces) {
+        makeDeucesWild();
+        m_view.reloadDeuces();
+    }
+}
+
+void cGameController::toggleHold(int position) {
+    if (!m_holdsEnabled)
+        return;
+    bool& discard = m_dealer.m_discard[position];
+    if (discard) {
+        m_view.showHeld(position, m_dealer.m_hand1[position], m_handBets);
+    } else {
+        m_view.showReleased(position, m_handBets);
+    }
+    discard = !discard;
+}
+
+void cGameController::setGame(const GameInfo& game) {
+    gameVariant = game.variant;
+    deckMax = game.deckMax;
+    m_payTableFolder = payTableFolderOf(game);
+}
+
+MissingFile cGameController::showPayTable() {
+    m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
+    const int16_t bet = std::max<int16_t>(m_handBets[0], 1);
+    return m_view.showPayTable(m_payTableFolder + std::to_string(bet) + "pay.gif");
+}
+
+void cGameController::showBets() {
+    m_view.setCaption(Caption::lblHand1Bet, std::to_string(m_handBets[0]));
+    m_view.setCaption(Caption::lblHand2Bet, std::to_string(m_handBets[1]));
+    m_view.setCaption(Caption::lblHand3Bet, std::to_string(m_handBets[2]));
+    m_view.setCaption(Caption::lblBet, std::to_string(m_totalBet));
+}
+
+int32_t cGameController::readStoredBalance() const {
+    const std::string text =
+        m_store.read(stored::kApplication, stored::kBalanceSection, stored::kBalanceKey, "0");
+    return toInt32(text).value_or(kBalanceOnFailure);
+}
+
+int16_t cGameController::readStoredSoundLevel() const {
+    const std::string text =
+        m_store.read(stored::kApplication, stored::kSoundSection, stored::kSoundLevelKey, "1");
+    const std::optional<int32_t> level = toInt32(text);
+    if (!level || *level < 0 || *level > kLoudestSoundLevel)
+        return kDefaultSoundLevel;
+    return static_cast<int16_t>(*level);
+}
+
+bool cGameController::reportMissing(const MissingFile& missing) {
+    if (!missing)
+        return false;
+    m_view.showMessage(std::string(messages::kMissingPicture) + assetPath(*missing).string());
+    return true;
+}

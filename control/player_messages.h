@@ -1,0 +1,33 @@
+#pragma once
+
+// The texts of the game's message boxes. Line breaks are "\r\n" pairs.
+
+#include <string_view>
+
+namespace messages {
+
+inline constexpr std::string_view kNotEnoughCredits =
+    "You don't have enough credits!  Time to hit the ATM!\r\n\r\n"
+    "Please add some funds to your balance.";
+
+inline constexpr std::string_view kNotANumber = "Um... try entering a number!";
+
+inline constexpr std::string_view kBalanceTooHigh =
+    "Sorry!  Your balance must remain under 100,000!\r\n   (We gotta draw the line somewhere!)";
+
+inline constexpr std::string_view kThinkPositive =
+    "     Think positive!     \r\n\r\nStart with a positive number!";
+
+inline constexpr std::string_view kNewBalanceNotSaved =
+    "Your new balance could not be saved, so it has not been set.\r\n\r\n"
+    "Please try again, or press Cancel to keep your balance.";
+
+inline constexpr std::string_view kCashOutNotSaved =
+    "Your balance could not be saved, so the game stays open.\r\n\r\n"
+    "Please try Cash Out again later.";
+
+// Start-up stops with this text followed by the full path of the missing picture.
+inline constexpr std::string_view kMissingPicture =
+    "Kelvory Poker 2 cannot start: this picture is missing or unreadable:\r\n";
+
+}  // namespace messages

@@ -1,0 +1,41 @@
+#include "control/reset_balance_dialog.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "control/number_text.h"
+#include "control/player_messages.h"
+
+namespace {
+
+constexpr int32_t kHighestBalance = 99999;
+constexpr std::string_view kBalanceOnFailure = "10000";
+
+}  // namespace
+
+cResetBalanceDialog::Reply cResetBalanceDialog::cmdOK_Click(std::string_view text) {
+    Reply reply;
+    if (!isNumber(text)) {
+        reply.messages.emplace_back(messages::kNotANumber);
+        return reply;
+    }
+    std::string balance(kBalanceOnFailure);
+    if (const std::optional<int32_t> entered = toInt32(text)) {
+        if (*entered < 0) {
+            reply.messages.emplace_back(messages::kThinkPositive);
+            return reply;
+        }
+        if (*entered > kHighestBalance)
+            reply.messages.emplace_back(messages::kBalanceTooHigh);
+        balance = std::to_string(std::min(*entered, kHighestBalance));
+    }
+    if (!m_store.write(stored::kApplication, stored::kBalanceSection, stored::kBalanceKey,
+                       balance)) {
+        reply.messages.emplace_back(messages::kNewBalanceNotSaved);
+        return reply;
+    }
+    m_reallyReset = true;
+    reply.close = true;
+    return reply;
+}

@@ -1,0 +1,43 @@
+// A fresh run of the generator writes exactly the bytes of the tree the build generated, so the
+// tree never differs from one build or machine run to the next.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+#include "asset_tree_files.h"
+
+namespace {
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+TEST(Generator, SecondRunWritesTheSameBytes) {
+    QTemporaryDir output;
+    ASSERT_TRUE(output.isValid());
+    QProcess generator;
+    generator.start(QStringLiteral(KELVORY_ASSETGEN), {output.path()});
+    ASSERT_TRUE(generator.waitForFinished(120000));
+    ASSERT_EQ(generator.exitStatus(), QProcess::NormalExit);
+    ASSERT_EQ(generator.exitCode(), 0) << generator.readAllStandardError().toStdString();
+
+    const std::filesystem::path fresh = output.path().toStdString();
+    std::vector<std::string> files;
+    for (const ExpectedPicture& picture : expectedPictures())
+        files.push_back(picture.path);
+    for (const std::string& sound : expectedSounds())
+        files.push_back(sound);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string built = contents(treeFile(file));
+        ASSERT_FALSE(built.empty());
+        EXPECT_TRUE(built == contents(fresh / file));
+    }
+}
+
+}  // namespace

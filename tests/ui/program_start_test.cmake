@@ -1,0 +1,31 @@
+# The game program refuses to start without a display, and without its pictures, each time with
+# one line of its own on standard error and a failing exit status.
+#   cmake -DGAME=<program> -DWORK_DIR=<scratch folder> -P program_start_test.cmake
+
+function(expect_refusal description expected_text)
+  execute_process(COMMAND ${ARGN}
+    WORKING_DIRECTORY ${WORK_DIR}
+    RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET TIMEOUT 60)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${description}: the game exited with status 0")
+  endif()
+  # Qt may warn about the environment on lines of its own; the game's report is one line.
+  if(NOT errors MATCHES "(^|\n)kelvory-poker: [^\n]*${expected_text}[^\n]*\n")
+    message(FATAL_ERROR "${description}: expected a line with '${expected_text}', got:\n${errors}")
+  endif()
+endfunction()
+
+# A copy of the program in a folder whose only asset is an empty card folder, so the asset tree
+# is looked up there and nowhere else.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR}/Cards ${WORK_DIR}/config)
+file(COPY ${GAME} DESTINATION ${WORK_DIR})
+get_filename_component(program ${GAME} NAME)
+
+expect_refusal("without a display" "no display"
+  ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+  ${WORK_DIR}/${program})
+
+expect_refusal("without pictures" "Interface/background.gif"
+  ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${WORK_DIR}/config
+  ${WORK_DIR}/${program})

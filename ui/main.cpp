@@ -1,0 +1,73 @@
+// Kelvory Poker 2: starts the game window with the player's stored settings and the sound
+// manager, and runs it until the window closes.
+
+#include <QApplication>
+#include <QStyle>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "control/player_messages.h"
+#include "control/settings/ini_settings_store.h"
+#include "core/asset_root.h"
+#include "sound/sound_manager.h"
+#include "ui/game_program.h"
+#include "ui/message_box.h"
+#include "ui/picture_file.h"
+
+namespace {
+
+// Qt needs one of these to choose a display; without any it would abort with a long message.
+bool displayChosen() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+// Platforms that draw no window a person could see.
+bool headless() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == "offscreen" || platform == "minimal";
+}
+
+void reportOnStandardError(const QString& text) {
+    QString line = text;
+    line.replace("\r\n", " ");
+    line.replace('\n', ' ');
+    std::cerr << "kelvory-poker: " << line.toStdString() << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!displayChosen()) {
+        std::cerr << "kelvory-poker: no display to show the game on (DISPLAY and WAYLAND_DISPLAY "
+                     "are not set)\n";
+        return EXIT_FAILURE;
+    }
+    QApplication application(argc, argv);
+    // The table is drawn in fixed colours, so the controls keep one look on every desktop.
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    if (headless())
+        setMessageSink(reportOnStandardError);
+    setAssetRoot(locateAssetRoot(QCoreApplication::applicationDirPath().toStdString()));
+
+    cIniSettingsStore store;
+    std::optional<GameProgram> game;
+    try {
+        game.emplace(store, [&store] { return std::make_unique<frmSoundManager>(store); });
+    } catch (const PictureLoadError& error) {
+        showMessageBox(nullptr, QString::fromUtf8(messages::kMissingPicture.data(),
+                                                  messages::kMissingPicture.size()) +
+                                    QString::fromStdString(assetPath(error.file()).string()));
+        return EXIT_FAILURE;
+    }
+    if (!game->start())
+        return EXIT_FAILURE;
+    return QApplication::exec();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Thrown when a picture file is missing, unreadable or not a picture. what() names the file by
+// its full path; file() is its path relative to the asset root.
+class PictureLoadError : public std::runtime_error {
+  public:
+    PictureLoadError(std::string_view relativePath, const std::string& fullPath);
+    const std::string& file() const { return m_file; }
+
+  private:
+    std::string m_file;
+};
+
+// Reads the picture at a path relative to the asset root ("Cards/back.gif"; '\' also separates
+// folders). Throws PictureLoadError when it cannot be read.
+QPixmap loadPicture(std::string_view relativePath);

@@ -1,0 +1,12 @@
+#include "ui/pressed_look.h"
+
+void givePressedLook(PictureBox* box, const QPixmap& normal, const QPixmap& pressed) {
+    QObject::connect(box, &PictureBox::mouseDown, box, [box, &pressed] {
+        box->setPicture(pressed);
+        box->repaint();
+    });
+    QObject::connect(box, &PictureBox::mouseUp, box, [box, &normal] {
+        box->setPicture(normal);
+        box->repaint();
+    });
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "ui/picture_box.h"
+
+// Makes box show pressed while any mouse button is held down on it and normal once it is
+// released, each painted at once. The pictures are read at each press and release, so they may
+// be loaded later; they must outlive box.
+void givePressedLook(PictureBox* box, const QPixmap& normal, const QPixmap& pressed);
