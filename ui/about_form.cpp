@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/command_button.h"
 #include "ui/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/picture_box.h"
@@ -81,10 +82,8 @@ frmAbout::frmAbout(QWidget* parent, const QPixmap& logo) : QDialog(parent) {
     addLabel(this, "Label14", "See Pay Tables for payouts", twipsRect(1125, 4320, 3375, 375),
              bold(sansFont(12)));
 
-    auto* close = new QPushButton("&OK", this);
-    close->setObjectName("cmdClose");
-    close->setGeometry(twipsRect(4440, 7200, 1095, 375));
-    close->setFont(sansFont(8));
+    QPushButton* close =
+        makeCommandButton(this, "cmdClose", "&OK", twipsRect(4440, 7200, 1095, 375));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 }

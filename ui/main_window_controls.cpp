@@ -3,6 +3,7 @@
 #include <QString>
 #include <string>
 
+#include "ui/command_button.h"
 #include "ui/fonts.h"
 #include "ui/game_buttons.h"
 #include "ui/picture_file.h"
@@ -81,14 +82,6 @@ QLabel* makeDisplay(QWidget* window, const char* name, const char* text, QRect g
     return label;
 }
 
-QPushButton* makeButton(QWidget* window, const char* name, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(sansFont(8));
-    return button;
-}
-
 QComboBox* makeSoundList(QWidget* window) {
     auto* list = new QComboBox(window);
     list->setObjectName("cboPlaySounds");
@@ -131,10 +124,13 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
             card->setBackgroundColour(kFeltGreen);
     }
 
-    c.cmdMaxBet = makeButton(window, "cmdMaxBet", "&Max Bet", twipsRect(5310, 8615, 1335, 375));
-    c.cmdDeal = makeButton(window, "cmdDeal", "&Deal", twipsRect(6840, 8615, 1335, 375));
-    c.cmdBetOne = makeButton(window, "cmdBetOne", "&Bet One", twipsRect(3900, 8615, 1215, 375));
-    c.cmdCashOut = makeButton(window, "cmdCashOut", "&Cash Out", twipsRect(240, 8615, 1095, 375));
+    c.cmdMaxBet =
+        makeCommandButton(window, "cmdMaxBet", "&Max Bet", twipsRect(5310, 8615, 1335, 375));
+    c.cmdDeal = makeCommandButton(window, "cmdDeal", "&Deal", twipsRect(6840, 8615, 1335, 375));
+    c.cmdBetOne =
+        makeCommandButton(window, "cmdBetOne", "&Bet One", twipsRect(3900, 8615, 1215, 375));
+    c.cmdCashOut =
+        makeCommandButton(window, "cmdCashOut", "&Cash Out", twipsRect(240, 8615, 1095, 375));
 
     const QPixmap bannerPlaceholder = loadPicture("Interface/banner-placeholder.gif");
     const char* resultNames[kHandCount] = {"hand1Results", "hand2Results", "hand3Results"};
@@ -149,17 +145,18 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
         c.handResults[hand] = banner;
     }
 
-    c.cmdAbout = makeButton(window, "cmdAbout", "&About", twipsRect(2640, 8615, 1095, 375));
+    c.cmdAbout = makeCommandButton(window, "cmdAbout", "&About", twipsRect(2640, 8615, 1095, 375));
     c.cmdReset =
-        makeButton(window, "cmdReset", "&Reset Balance", twipsRect(10560, 7920, 1455, 375));
+        makeCommandButton(window, "cmdReset", "&Reset Balance", twipsRect(10560, 7920, 1455, 375));
 
     c.picPayTable = makePictureBox(window, "picPayTable", twipsRect(9240, 360, 2805, 5400));
     c.picPayTable->setBackgroundColour(kFeltGreen);
     c.picPayTable->setAutoSize(true);
     c.picPayTable->setPicture(loadPicture("Interface/paytable-placeholder.gif"));
 
-    c.cmdSpeed = makeButton(window, "cmdSpeed", "Speed >>>", twipsRect(1440, 8615, 1095, 375));
-    c.cmdTest = makeButton(window, "cmdTest", "Test", twipsRect(9480, 9240, 1815, 615));
+    c.cmdSpeed =
+        makeCommandButton(window, "cmdSpeed", "Speed >>>", twipsRect(1440, 8615, 1095, 375));
+    c.cmdTest = makeCommandButton(window, "cmdTest", "Test", twipsRect(9480, 9240, 1815, 615));
     c.cboPlaySounds = makeSoundList(window);
 
     for (int i = 0; i < kGameButtonCount; ++i) {

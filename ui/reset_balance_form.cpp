@@ -5,22 +5,11 @@
 #include <QPushButton>
 
 #include "control/reset_balance_dialog.h"
+#include "ui/command_button.h"
 #include "ui/fixed_dialog.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
-
-namespace {
-
-QPushButton* addButton(QDialog* dialog, const char* name, const char* caption, QRect geometry) {
-    auto* button = new QPushButton(caption, dialog);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(sansFont(8));
-    return button;
-}
-
-}  // namespace
 
 frmResetBalance::frmResetBalance(QWidget* parent, cResetBalanceDialog& rules)
     : QDialog(parent), m_rules(rules) {
@@ -38,8 +27,9 @@ frmResetBalance::frmResetBalance(QWidget* parent, cResetBalanceDialog& rules)
     m_txtCreds->setGeometry(twipsRect(1178, 600, 1095, 285));
     m_txtCreds->setFont(sansFont(8));
 
-    QPushButton* cancel = addButton(this, "cmdCancel", "&Cancel", twipsRect(120, 1200, 855, 375));
-    QPushButton* ok = addButton(this, "cmdOK", "&OK", twipsRect(1800, 1200, 855, 375));
+    QPushButton* cancel =
+        makeCommandButton(this, "cmdCancel", "&Cancel", twipsRect(120, 1200, 855, 375));
+    QPushButton* ok = makeCommandButton(this, "cmdOK", "&OK", twipsRect(1800, 1200, 855, 375));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmResetBalance::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &frmResetBalance::cmdCancel_Click);

@@ -2,11 +2,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include "control/reset_balance_dialog.h"
 #include "ui/about_form.h"
+#include "ui/message_box.h"
 #include "ui/reset_balance_form.h"
 #include "ui_test_support.h"
 
@@ -143,6 +145,25 @@ class DialogsTest : public QObject {
         });
         QCOMPARE(about.exec(), int(QDialog::Accepted));
         QVERIFY(openAfterEsc);
+    }
+
+    void messageBoxHasTheTitleAndOnlyAnOkButton() {
+        QString title;
+        QString text;
+        QStringList buttons;
+        whenModalOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        showMessageBox(nullptr, "     Think positive!     \r\n\r\nStart with a positive number!");
+        QCOMPARE(title, QString("Kelvory Poker 2"));
+        QCOMPARE(text, QString("     Think positive!     \n\nStart with a positive number!"));
+        QCOMPARE(buttons, QStringList{"OK"});
     }
 
     void resetFrame() {
