@@ -57,9 +57,8 @@ std::string_view ReferenceClassifier::classify(const FiveCodes& hand) {
         values[i] = naturals[i].value;
         suited = suited && naturals[i].suit == naturals[0].suit;
     }
-    std::sort(values.begin(), values.begin() + naturalCount);
-    // Four bits a value (0 past the natural cards), then three for the wild count and one each
-    // for the two flags.
+    std::sort(values.begin(), values.end());  // a 0 for each wild card comes first
+    // Four bits a value, then three for the wild count and one each for the two flags.
     uint64_t key = 0;
     for (int value : values)
         key = key * 16 + static_cast<uint64_t>(value);
