@@ -14,7 +14,8 @@ using SortableFive = std::span<int16_t, 5>;
 // keep their order; once a run is used up the rest of the other follows. Requires
 // 0 <= low <= middle < high <= 4.
 inline void mergeRuns(SortableFive values, int low, int middle, int high) {
-    // One slot more than the elements: the merge below may look one past the right run.
+    // One slot more than the elements, so that the element one past the right run lies inside
+    // the buffer and the compiler may load both candidates before it chooses.
     std::array<int16_t, 6> runs;
     for (int i = low; i <= high; ++i)
         runs[i] = values[i];
