@@ -22,7 +22,7 @@ struct Tone {
 
 // A mono mix of tones and noise, turned into 16-bit samples.
 class Mixdown {
-  public:
+public:
     explicit Mixdown(int sampleRate);
 
     void add(const Tone& tone);
@@ -35,7 +35,7 @@ class Mixdown {
     // over the first milliseconds and out over the last, so that it starts and ends in silence.
     std::vector<int16_t> render(double peak) const;
 
-  private:
+private:
     // The mix, long enough to hold samples up to endSeconds.
     std::vector<double>& reach(double endSeconds);
 

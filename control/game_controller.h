@@ -22,7 +22,7 @@
 using SoundManagerFactory = std::function<std::unique_ptr<ISoundManager>()>;
 
 class cGameController final : public IGameHandlers {
-  public:
+public:
     // The view and the store must outlive the controller.
     cGameController(IGameView& view, ISettingsStore& store, SoundManagerFactory makeSoundManager);
 
@@ -41,7 +41,7 @@ class cGameController final : public IGameHandlers {
     void picGame_Click(const GameInfo& game) override;
     void toggleHold(int position) override;
 
-  private:
+private:
     void startDeal();
     void finishDraw();
     // Evaluates and pays one hand (0 = hand 1) and shows its banner; returns the credits won.

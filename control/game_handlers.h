@@ -9,7 +9,7 @@
 #include "core/games.h"
 
 class IGameHandlers {
-  public:
+public:
     virtual ~IGameHandlers() = default;
 
     // Prepares the game before the window is first shown. False when a picture could not be

@@ -49,7 +49,7 @@ enum class Caption {
 };
 
 class IGameView {
-  public:
+public:
     virtual ~IGameView() = default;
 
     // Start-up -----------------------------------------------------------------------------------

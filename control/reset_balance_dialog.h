@@ -11,7 +11,7 @@
 #include "control/settings_store.h"
 
 class cResetBalanceDialog {
-  public:
+public:
     struct Reply {
         std::vector<std::string> messages;  // shown in this order, each in its own message box
         bool close = false;                 // the dialog closes once the messages are shown
@@ -29,7 +29,7 @@ class cResetBalanceDialog {
     // True once this dialog has stored a new balance (and not cancelled since).
     bool reallyReset() const { return m_reallyReset; }
 
-  private:
+private:
     ISettingsStore& m_store;
     bool m_reallyReset = false;
 };

@@ -14,8 +14,8 @@ public:
                              std::string_view key, std::string_view defaultText) const = 0;
 
     // Stores the text durably before it returns. False when it could not be written.
-    virtual bool write(std::string_view application, std::string_view section,
-                       std::string_view key, std::string_view text) = 0;
+    virtual bool write(std::string_view application, std::string_view section, std::string_view key,
+                       std::string_view text) = 0;
 };
 
 // Where the game keeps its values.

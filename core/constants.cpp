@@ -37,7 +37,9 @@ uint64_t splitMix64(uint64_t& x) {
 
 __extension__ using Uint128 = unsigned __int128;
 
-uint64_t rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 
 // xoshiro256**: a small, fast generator with a 256-bit state and good statistical quality.
 class CardGenerator {
@@ -50,14 +52,16 @@ public:
     }
 
     void reseed(uint64_t seed) {
-        for (auto& word : m_state) word = splitMix64(seed);
+        for (auto& word : m_state)
+            word = splitMix64(seed);
         m_mixTime = false;
     }
 
     // Folds the current time into the state. Mixing by xor keeps whatever entropy the state
     // already has, so two draws within one clock reading still differ.
     void mixInTime() {
-        if (!m_mixTime) return;
+        if (!m_mixTime)
+            return;
         uint64_t now = static_cast<uint64_t>(
             std::chrono::high_resolution_clock::now().time_since_epoch().count());
         m_state[0] ^= splitMix64(now);
@@ -102,10 +106,13 @@ CardGenerator& generator() {
 }  // namespace
 
 int16_t randomCard(int16_t maxCode) {
-    if (maxCode <= 0) return 0;
+    if (maxCode <= 0)
+        return 0;
     CardGenerator& g = generator();
     g.mixInTime();
     return static_cast<int16_t>(g.below(static_cast<uint64_t>(maxCode) + 1));
 }
 
-void seedRandomCard(uint64_t seed) { generator().reseed(seed); }
+void seedRandomCard(uint64_t seed) {
+    generator().reseed(seed);
+}

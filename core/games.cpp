@@ -4,14 +4,16 @@
 
 const GameInfo* findGame(int32_t variant) {
     for (const GameInfo& game : kGames) {
-        if (game.variant == variant) return &game;
+        if (game.variant == variant)
+            return &game;
     }
     return nullptr;
 }
 
 void makeDeucesWild() {
     for (int16_t code = 0; code <= deckMax; ++code) {
-        if (cardTable[code].getValue() == kNaturalDeuceValue) cardTable[code].setValue(kWildValue);
+        if (cardTable[code].getValue() == kNaturalDeuceValue)
+            cardTable[code].setValue(kWildValue);
     }
 }
 

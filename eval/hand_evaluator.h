@@ -12,7 +12,7 @@
 #include "eval/wild_poker_evaluator.h"
 
 class cHandEvaluator {
-  public:
+public:
     // Creates the four evaluators. Call once before the first evaluateHand.
     void HE_Initialize();
 
@@ -23,7 +23,7 @@ class cHandEvaluator {
     // untouched.
     std::string_view evaluateHand(std::span<int16_t, 5> hand) const;
 
-  private:
+private:
     struct Evaluators {
         cHE_JacksOrBetter jacksOrBetter;  // 333, 334, 335
         cHE_TensOrBetter tensOrBetter;    // 339

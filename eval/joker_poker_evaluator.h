@@ -11,7 +11,7 @@
 #include "eval/card_values.h"
 
 class cHE_JokerPoker {
-  public:
+public:
     // The name of the hand, empty for a losing hand. Sorts the five codes ascending in place
     // first. Allocates nothing.
     std::string_view evaluateHand(std::span<int16_t, 5> hand) const;

@@ -12,7 +12,7 @@
 #include "eval/natural_ranking.h"
 
 class cHE_NaturalDeck {
-  public:
+public:
     // The name of the hand, empty for a losing hand. Sorts the five codes ascending in place
     // first. Allocates nothing.
     std::string_view evaluateHand(std::span<int16_t, 5> hand) const;
@@ -21,19 +21,19 @@ class cHE_NaturalDeck {
     // "Four of a Kind - 5 to K".
     std::string_view whatFlavorOfFourOfAKind(FiveCards hand) const;
 
-  protected:
+protected:
     explicit constexpr cHE_NaturalDeck(const NaturalRanking& ranking) : m_ranking(ranking) {}
 
-  private:
+private:
     const NaturalRanking& m_ranking;
 };
 
 class cHE_JacksOrBetter : public cHE_NaturalDeck {
-  public:
+public:
     constexpr cHE_JacksOrBetter() : cHE_NaturalDeck(kJacksOrBetterRanking) {}
 };
 
 class cHE_TensOrBetter : public cHE_NaturalDeck {
-  public:
+public:
     constexpr cHE_TensOrBetter() : cHE_NaturalDeck(kTensOrBetterRanking) {}
 };

@@ -12,7 +12,7 @@
 #include "eval/card_values.h"
 
 class cHE_WildPoker {
-  public:
+public:
     // The name of the hand, empty for a losing hand. Sorts the five codes ascending in place
     // first. Allocates nothing.
     std::string_view evaluateHand(std::span<int16_t, 5> hand) const;
@@ -20,7 +20,7 @@ class cHE_WildPoker {
     // The number of wild cards (0..5) in the hand.
     static int countWilds(FiveCards hand);
 
-  private:
+private:
     // Checks of a code-sorted hand with three wild cards, whose natural cards stand at positions
     // 0 and 1; each is false with fewer than three wild cards.
     static bool isWildRoyalThreeWilds(FiveCards hand);

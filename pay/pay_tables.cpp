@@ -10,15 +10,27 @@ namespace {
 using namespace hand_names;
 
 constexpr std::array<PayRow, 9> kJacksOrBetterRows{{
-    {kRoyalFlush, 800}, {kStraightFlush, 50}, {kFourOfAKind, 25},
-    {kFullHouse, 9},    {kFlush, 6},          {kStraight, 4},
-    {kThreeOfAKind, 3}, {kTwoPair, 2},        {kJacksOrBetter, 1},
+    {kRoyalFlush, 800},
+    {kStraightFlush, 50},
+    {kFourOfAKind, 25},
+    {kFullHouse, 9},
+    {kFlush, 6},
+    {kStraight, 4},
+    {kThreeOfAKind, 3},
+    {kTwoPair, 2},
+    {kJacksOrBetter, 1},
 }};
 
 constexpr std::array<PayRow, 9> kTensOrBetterRows{{
-    {kRoyalFlush, 800}, {kStraightFlush, 50}, {kFourOfAKind, 20},
-    {kFullHouse, 5},    {kFlush, 5},          {kStraight, 4},
-    {kThreeOfAKind, 3}, {kTwoPair, 2},        {kTensOrBetter, 1},
+    {kRoyalFlush, 800},
+    {kStraightFlush, 50},
+    {kFourOfAKind, 20},
+    {kFullHouse, 5},
+    {kFlush, 5},
+    {kStraight, 4},
+    {kThreeOfAKind, 3},
+    {kTwoPair, 2},
+    {kTensOrBetter, 1},
 }};
 
 constexpr std::array<PayRow, 11> kBonusPokerRows{{
@@ -107,14 +119,23 @@ constexpr std::array<PayRow, 11> kDeucesAndJokerRows{{
 
 std::span<const PayRow> payTableRows(int32_t variant) {
     switch (variant) {
-        case kGameJacksOrBetter: return kJacksOrBetterRows;
-        case kGameBonusPoker: return kBonusPokerRows;
-        case kGameDoubleBonusPoker: return kDoubleBonusPokerRows;
-        case kGameJokerPoker: return kJokerPokerRows;
-        case kGameDoubleJokerPoker: return kDoubleJokerPokerRows;
-        case kGameDeucesWild: return kDeucesWildRows;
-        case kGameTensOrBetter: return kTensOrBetterRows;
-        case kGameDeucesAndJoker: return kDeucesAndJokerRows;
-        default: return {};
+        case kGameJacksOrBetter:
+            return kJacksOrBetterRows;
+        case kGameBonusPoker:
+            return kBonusPokerRows;
+        case kGameDoubleBonusPoker:
+            return kDoubleBonusPokerRows;
+        case kGameJokerPoker:
+            return kJokerPokerRows;
+        case kGameDoubleJokerPoker:
+            return kDoubleJokerPokerRows;
+        case kGameDeucesWild:
+            return kDeucesWildRows;
+        case kGameTensOrBetter:
+            return kTensOrBetterRows;
+        case kGameDeucesAndJoker:
+            return kDeucesAndJokerRows;
+        default:
+            return {};
     }
 }

@@ -9,7 +9,7 @@
 #include <thread>
 
 class pThread {
-  public:
+public:
     // The work to run; it should return soon after its stop token is signalled.
     using Method = std::function<void(std::stop_token)>;
 
@@ -30,7 +30,7 @@ class pThread {
     // runs.
     void stopThread();
 
-  private:
+private:
     std::atomic<bool> m_busy{false};
     std::jthread m_worker;  // declared last: it ends before m_busy goes away
 };

@@ -18,7 +18,7 @@
 #include "sound/wave_player.h"
 
 class frmSoundManager : public ISoundManager {
-  public:
+public:
     // Draws the start numbers of the in-memory cycles with randomCard. The settings keep the
     // numbers of "startup" and "quitting" across runs and must outlive the manager. Starts
     // switched off.
@@ -48,7 +48,7 @@ class frmSoundManager : public ISoundManager {
     int16_t quittingNext() const { return m_quittingNext; }
     int16_t startupNext() const { return m_startupNext; }
 
-  private:
+private:
     enum class Playback { onWorker, onCallingThread };
 
     void play(std::string_view folder, int number, Playback playback);

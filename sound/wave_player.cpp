@@ -66,7 +66,7 @@ void queueConverted(SDL_AudioStream* stream, SDL_AudioDeviceID device) {
 // by itself only for threads that SDL created. Players run on other threads, which end without
 // telling SDL, so every play releases it on the way out.
 class SdlThreadDataRelease {
-  public:
+public:
     SdlThreadDataRelease() = default;
     SdlThreadDataRelease(const SdlThreadDataRelease&) = delete;
     SdlThreadDataRelease& operator=(const SdlThreadDataRelease&) = delete;
@@ -75,7 +75,7 @@ class SdlThreadDataRelease {
 
 // Pauses the device and drops what it has not played yet, however playing ends.
 class PlayingDevice {
-  public:
+public:
     explicit PlayingDevice(SDL_AudioDeviceID device) : m_device(device) {}
     PlayingDevice(const PlayingDevice&) = delete;
     PlayingDevice& operator=(const PlayingDevice&) = delete;
@@ -84,7 +84,7 @@ class PlayingDevice {
         SDL_ClearQueuedAudio(m_device);
     }
 
-  private:
+private:
     SDL_AudioDeviceID m_device;
 };
 

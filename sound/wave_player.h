@@ -11,7 +11,7 @@
 #include <stop_token>
 
 class cWavePlayer {
-  public:
+public:
     // The format asked of the device. A device may give another; every file is converted to
     // the format the device gives.
     static constexpr int kPreferredRate = 44100;
@@ -27,7 +27,7 @@ class cWavePlayer {
     // once, reporting nothing, when the file cannot be read or no audio device can be opened.
     void play(const std::filesystem::path& waveFile, std::stop_token stop);
 
-  private:
+private:
     bool openDevice();
 
     bool m_triedToOpen = false;

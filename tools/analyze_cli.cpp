@@ -21,7 +21,7 @@ constexpr int kBadInput = 2;
 constexpr int64_t kMaxGames = 100'000'000;
 
 class UsageError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

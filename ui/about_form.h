@@ -9,10 +9,10 @@
 class frmAbout : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // logo is the picture shown at the top right, clipped to its box.
     frmAbout(QWidget* parent, const QPixmap& logo);
 
-  protected:
+protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

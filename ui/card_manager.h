@@ -10,7 +10,7 @@
 // disk. A card's file is "Cards/" + the card's current text + ".gif", so the deuces' faces follow
 // their value (2 natural, 16 wild) whenever they are reloaded. User-interface thread only.
 class cCardManager {
-  public:
+public:
     // Loads codes 0..53 in increasing order. Throws PictureLoadError at the first file that
     // cannot be read; the pictures loaded before it stay in place.
     void init(const CardTable& deck);
@@ -22,7 +22,7 @@ class cCardManager {
     // Loads codes 48..51 again from the cards' current text. Throws like init.
     void reloadDeuces(const CardTable& deck);
 
-  private:
+private:
     void loadCode(const CardTable& deck, int16_t code);
 
     std::array<QPixmap, kCardCount> m_pictures;

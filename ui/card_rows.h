@@ -12,7 +12,7 @@
 // cards, and the copies of held cards in the upper rows that play. A row of hand 2 or 3 plays
 // while that hand's bet is above 0. User-interface thread only.
 class CardRows {
-  public:
+public:
     // rows[0] is hand 1 (the bottom row). The boxes and faces must outlive this object.
     CardRows(const std::array<std::array<PictureBox*, kHandSize>, kHandCount>& rows,
              const cCardManager& faces);
@@ -33,7 +33,7 @@ class CardRows {
     // Puts the card back at position in the upper rows that play.
     void showReleased(int position, const HandBets& bets);
 
-  private:
+private:
     void reveal(PictureBox* place, int16_t card, std::chrono::milliseconds pause);
     void setUpperRows(int position, const HandBets& bets, const QPixmap& picture);
 

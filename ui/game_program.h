@@ -7,7 +7,7 @@
 // The game put together: the window and the controller that drives it, with the sound manager
 // the controller makes at start-up.
 class GameProgram {
-  public:
+public:
     // Throws PictureLoadError when one of the window's own pictures cannot be read. The store
     // must outlive the program.
     GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager);
@@ -18,7 +18,7 @@ class GameProgram {
 
     MainWindow& window() { return m_window; }
 
-  private:
+private:
     MainWindow m_window;
     cGameController m_controller;
 };

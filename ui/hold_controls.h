@@ -8,7 +8,7 @@
 // The HOLD buttons with their three looks (the pressed look while any mouse button is down on
 // one) and the HOLD markers above them. User-interface thread only.
 class HoldControls {
-  public:
+public:
     // The boxes and the pictures must outlive this object.
     HoldControls(const std::array<PictureBox*, kHandSize>& buttons,
                  const std::array<PictureBox*, kHandSize>& markers, const ButtonPictures& pictures);
@@ -20,7 +20,7 @@ class HoldControls {
     void showMarker(int position, bool shown) { m_markers[position]->setVisible(shown); }
     void hideMarkers();
 
-  private:
+private:
     std::array<PictureBox*, kHandSize> m_buttons;
     std::array<PictureBox*, kHandSize> m_markers;
     const ButtonPictures& m_pictures;

@@ -17,7 +17,7 @@
 class MainWindow : public QWidget, public IGameView {
     Q_OBJECT
 
-  public:
+public:
     // Builds the window in its design-time state. Throws PictureLoadError when one of the
     // window's own pictures (background, icon, placeholders, button faces, About logo) cannot be
     // read.
@@ -61,11 +61,11 @@ class MainWindow : public QWidget, public IGameView {
     void showAboutDialog() override;
     void closeWindow() override;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-  private:
+private:
     void setGameButtonsEnabled(bool enabled);
 
     QPixmap m_backgroundPicture;

@@ -11,7 +11,7 @@
 class PictureBox : public QWidget {
     Q_OBJECT
 
-  public:
+public:
     explicit PictureBox(QWidget* parent, int index = 0);
 
     int index() const { return m_index; }
@@ -24,17 +24,17 @@ class PictureBox : public QWidget {
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return m_picture; }
 
-  signals:
+signals:
     void clicked(int index);
     void mouseDown(int index);
     void mouseUp(int index);
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     int m_index;
     bool m_autoSize = false;
     QColor m_background;

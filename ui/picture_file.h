@@ -8,11 +8,11 @@
 // Thrown when a picture file is missing, unreadable or not a picture. what() names the file by
 // its full path; file() is its path relative to the asset root.
 class PictureLoadError : public std::runtime_error {
-  public:
+public:
     PictureLoadError(std::string_view relativePath, const std::string& fullPath);
     const std::string& file() const { return m_file; }
 
-  private:
+private:
     std::string m_file;
 };
 

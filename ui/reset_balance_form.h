@@ -11,11 +11,11 @@ class QLineEdit;
 class frmResetBalance : public QDialog {
     Q_OBJECT
 
-  public:
+public:
     // rules must outlive the window.
     frmResetBalance(QWidget* parent, cResetBalanceDialog& rules);
 
-  private:
+private:
     void cmdOK_Click();
     void cmdCancel_Click();
 

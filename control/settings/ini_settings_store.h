@@ -10,7 +10,7 @@
 #include "control/settings_store.h"
 
 class cIniSettingsStore : public ISettingsStore {
-  public:
+public:
     // The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config.
     static std::filesystem::path userConfigFolder();
 
@@ -29,6 +29,6 @@ class cIniSettingsStore : public ISettingsStore {
     bool write(std::string_view application, std::string_view section, std::string_view key,
                std::string_view text) override;
 
-  private:
+private:
     std::filesystem::path m_organisationFolder;
 };

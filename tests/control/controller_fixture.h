@@ -47,7 +47,7 @@ inline ::testing::AssertionResult isInState(const FakeGameView& view, TableState
 }
 
 class ControllerTest : public ::testing::Test {
-  protected:
+protected:
     // Starts the game with this stored balance (nothing: the key is absent).
     void start(std::optional<std::string_view> storedBalance = std::nullopt) {
         if (storedBalance)

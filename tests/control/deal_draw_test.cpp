@@ -58,7 +58,7 @@ bool isNothing(const FiveCards& cards) {
 }
 
 class DealDrawTest : public ControllerTest {
-  protected:
+protected:
     // Deals from the seed that `wanted` picked, after the bets are placed.
     void dealFrom(uint64_t seed) {
         seedRandomCard(seed);

@@ -20,7 +20,7 @@ struct DialogStep {
 };
 
 class FakeGameView : public IGameView {
-  public:
+public:
     static constexpr int16_t kBack = -100;       // a card place showing the card back
     static constexpr int16_t kNoPicture = -101;  // a card place as designed, empty
 
@@ -158,7 +158,7 @@ class FakeGameView : public IGameView {
     int aboutDialogsShown = 0;
     int closes = 0;
 
-  private:
+private:
     static std::array<std::array<int16_t, kHandSize>, 3> designRows() {
         std::array<std::array<int16_t, kHandSize>, 3> rows{};
         for (auto& row : rows)

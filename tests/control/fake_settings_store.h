@@ -9,7 +9,7 @@
 #include "control/settings_store.h"
 
 class FakeSettingsStore : public ISettingsStore {
-  public:
+public:
     std::string read(std::string_view application, std::string_view section, std::string_view key,
                      std::string_view defaultText) const override {
         const auto found = m_values.find(keyOf(application, section, key));
@@ -42,7 +42,7 @@ class FakeSettingsStore : public ISettingsStore {
     bool failWrites = false;
     int writes = 0;
 
-  private:
+private:
     using Key = std::tuple<std::string, std::string, std::string>;
 
     static Key keyOf(std::string_view application, std::string_view section, std::string_view key) {

@@ -16,7 +16,7 @@ struct SoundLog {
 };
 
 class FakeSoundManager : public ISoundManager {
-  public:
+public:
     explicit FakeSoundManager(SoundLog& log) : m_log(log) {
         ++m_log.managersMade;
         ++m_log.managersAlive;
@@ -26,6 +26,6 @@ class FakeSoundManager : public ISoundManager {
     void pumpTheJam(std::string_view eventName) override { m_log.requests.emplace_back(eventName); }
     void setPlayStatus(bool on) override { m_log.playStatus.push_back(on); }
 
-  private:
+private:
     SoundLog& m_log;
 };

@@ -17,7 +17,7 @@ namespace {
 // them. The balance must always be the start minus every bet plus every win, and no hand may
 // ever hold a card twice.
 class SoakTest : public ControllerTest {
-  protected:
+protected:
     static constexpr int kGameCount = 100000;
     static constexpr int32_t kStartBalance = 2000000;
 

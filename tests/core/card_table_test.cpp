@@ -17,9 +17,8 @@ protected:
 
 TEST_F(CardTableTest, CodesRenderAsValueAndSuitLetter) {
     const std::pair<int, const char*> cases[] = {
-        {0, "3s"},   {10, "13s"}, {11, "3h"}, {21, "13h"}, {39, "9c"}, {43, "13c"},
-        {44, "1s"},  {47, "1c"},  {48, "2s"}, {49, "2h"},  {51, "2c"}, {52, "15j"},
-        {53, "16j"},
+        {0, "3s"},  {10, "13s"}, {11, "3h"}, {21, "13h"}, {39, "9c"},  {43, "13c"}, {44, "1s"},
+        {47, "1c"}, {48, "2s"},  {49, "2h"}, {51, "2c"},  {52, "15j"}, {53, "16j"},
     };
     for (const auto& [code, text] : cases) {
         EXPECT_EQ(cardTable[code].toString(), text) << "code " << code;

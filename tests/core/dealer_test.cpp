@@ -10,7 +10,9 @@
 
 namespace {
 
-std::set<int16_t> cardsOf(const Hand& hand) { return {hand.begin(), hand.begin() + kHandSize}; }
+std::set<int16_t> cardsOf(const Hand& hand) {
+    return {hand.begin(), hand.begin() + kHandSize};
+}
 
 class DealerTest : public ::testing::TestWithParam<int32_t> {
 protected:
@@ -23,7 +25,8 @@ protected:
     static void expectNoRepeatsWithinDeck(const Hand& hand) {
         std::set<int16_t> seen;
         for (int16_t code : hand) {
-            if (code == kEmptySlot) continue;
+            if (code == kEmptySlot)
+                continue;
             EXPECT_TRUE(seen.insert(code).second) << "code " << code << " twice";
             EXPECT_GE(code, 0);
             EXPECT_LE(code, deckMax);
@@ -40,7 +43,8 @@ TEST_P(DealerTest, DealPutsTheSameFiveDistinctCardsIntoEveryHand) {
         EXPECT_EQ(dealer.m_hand1, dealer.m_hand2);
         EXPECT_EQ(dealer.m_hand1, dealer.m_hand3);
         EXPECT_EQ(cardsOf(dealer.m_hand1).size(), 5u);
-        for (int slot = kHandSize; slot < 10; ++slot) ASSERT_EQ(dealer.m_hand1[slot], kEmptySlot);
+        for (int slot = kHandSize; slot < 10; ++slot)
+            ASSERT_EQ(dealer.m_hand1[slot], kEmptySlot);
         expectNoRepeatsWithinDeck(dealer.m_hand1);
     }
 }
@@ -50,7 +54,8 @@ TEST_P(DealerTest, DrawReplacesUnheldCardsFromEachHandsOwnDeck) {
         dealer.resetHands();
         dealer.dealCards();
         const Hand dealt = dealer.m_hand1;
-        for (int p = 0; p < kHandSize; ++p) dealer.m_discard[p] = (game >> p) & 1;
+        for (int p = 0; p < kHandSize; ++p)
+            dealer.m_discard[p] = (game >> p) & 1;
         dealer.drawCards();
         for (const Hand* hand : {&dealer.m_hand1, &dealer.m_hand2, &dealer.m_hand3}) {
             expectNoRepeatsWithinDeck(*hand);
@@ -68,7 +73,8 @@ TEST_P(DealerTest, DrawReplacesUnheldCardsFromEachHandsOwnDeck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDecks, DealerTest,
-                         ::testing::Values(kGameJacksOrBetter, kGameJokerPoker, kGameDoubleJokerPoker));
+                         ::testing::Values(kGameJacksOrBetter, kGameJokerPoker,
+                                           kGameDoubleJokerPoker));
 
 TEST(DealerHoldTest, HoldingAllFiveDrawsNothing) {
     buildCardTable();
@@ -100,7 +106,8 @@ TEST(DealerHoldTest, HandsDrawIndependentlySoTheyUsuallyDiffer) {
         dealer.dealCards();
         dealer.drawCards();
         different += cardsOf(dealer.m_hand1) != cardsOf(dealer.m_hand2);
-        for (int p = 0; p < kHandSize; ++p) sameAsOther += dealer.m_hand1[p] == dealer.m_hand2[p];
+        for (int p = 0; p < kHandSize; ++p)
+            sameAsOther += dealer.m_hand1[p] == dealer.m_hand2[p];
     }
     EXPECT_GT(different, 490);
     EXPECT_GT(sameAsOther, 0);  // a new card may turn up in two hands
@@ -125,9 +132,11 @@ TEST(DealerUniformityTest, DealtAndDrawnCardsAreUniform) {
     for (int game = 0; game < 20000; ++game) {
         dealer.resetHands();
         dealer.dealCards();
-        for (int p = 0; p < kHandSize; ++p) ++dealt[dealer.m_hand1[p]];
+        for (int p = 0; p < kHandSize; ++p)
+            ++dealt[dealer.m_hand1[p]];
         dealer.drawCards();
-        for (int p = 0; p < kHandSize; ++p) ++drawn[dealer.m_hand3[p]];
+        for (int p = 0; p < kHandSize; ++p)
+            ++drawn[dealer.m_hand3[p]];
     }
     constexpr double kCritical53Df = 117.4;  // p = 1e-6
     EXPECT_LT(chiSquareUniform(dealt), kCritical53Df);

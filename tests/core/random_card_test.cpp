@@ -16,13 +16,15 @@ std::vector<int64_t> drawCounts(int16_t maxCode, int draws) {
         const int16_t code = randomCard(maxCode);
         EXPECT_GE(code, 0);
         EXPECT_LE(code, maxCode);
-        if (code >= 0 && code <= maxCode) ++counts[code];
+        if (code >= 0 && code <= maxCode)
+            ++counts[code];
     }
     return counts;
 }
 
 TEST(RandomCardTest, ZeroMaximumAlwaysGivesZero) {
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(randomCard(0), 0);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(randomCard(0), 0);
 }
 
 TEST(RandomCardTest, SixOutcomesAreUniform) {
@@ -32,7 +34,8 @@ TEST(RandomCardTest, SixOutcomesAreUniform) {
 TEST(RandomCardTest, FullDeckIsUniformAndNeverExceedsMaximum) {
     EXPECT_LT(chiSquareUniform(drawCounts(53, 540000)), kCritical53Df);
     // With the natural deck's maximum, drawCounts fails on any code above 51.
-    for (int64_t count : drawCounts(51, 52000)) EXPECT_GT(count, 0);
+    for (int64_t count : drawCounts(51, 52000))
+        EXPECT_GT(count, 0);
 }
 
 TEST(RandomCardTest, RapidDrawsDoNotRepeatOneCode) {
@@ -50,9 +53,11 @@ TEST(RandomCardTest, RapidDrawsDoNotRepeatOneCode) {
 TEST(RandomCardTest, SeedingMakesDrawsRepeatable) {
     seedRandomCard(42);
     std::vector<int16_t> first;
-    for (int i = 0; i < 50; ++i) first.push_back(randomCard(53));
+    for (int i = 0; i < 50; ++i)
+        first.push_back(randomCard(53));
     seedRandomCard(42);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(randomCard(53), first[i]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(randomCard(53), first[i]);
 }
 
 }  // namespace

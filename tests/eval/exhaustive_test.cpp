@@ -17,7 +17,7 @@ namespace {
 using namespace hand_names;
 
 class EveryHandTest : public ::testing::TestWithParam<GameInfo> {
-  protected:
+protected:
     void SetUp() override {
         selectGameForTest(GetParam().variant);
         evaluator.HE_Initialize();

@@ -21,7 +21,7 @@ void PrintTo(const FrontCase& c, std::ostream* os) {
 }
 
 class HandEvaluatorTest : public ::testing::TestWithParam<FrontCase> {
-  protected:
+protected:
     void SetUp() override {
         selectGameForTest(GetParam().game);
         evaluator.HE_Initialize();

@@ -12,7 +12,7 @@ namespace {
 using namespace hand_names;
 
 class JokerPokerTest : public ::testing::TestWithParam<HandCase> {
-  protected:
+protected:
     void SetUp() override { selectGameForTest(kGameDoubleJokerPoker); }
 };
 

@@ -23,7 +23,7 @@ void PrintTo(const NaturalCase& c, std::ostream* os) {
 }
 
 class NaturalEvaluatorsTest : public ::testing::TestWithParam<NaturalCase> {
-  protected:
+protected:
     void SetUp() override { selectGameForTest(kGameJacksOrBetter); }
 };
 
@@ -77,7 +77,7 @@ void PrintTo(const FlavorCase& c, std::ostream* os) {
 }
 
 class FourOfAKindFlavorTest : public ::testing::TestWithParam<FlavorCase> {
-  protected:
+protected:
     void SetUp() override { selectGameForTest(kGameBonusPoker); }
 };
 

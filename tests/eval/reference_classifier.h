@@ -15,13 +15,13 @@
 #include "core/games.h"
 
 class ReferenceClassifier {
-  public:
+public:
     explicit ReferenceClassifier(const GameInfo& game) : m_game(game) {}
 
     // The name of the hand under the game's rules; the empty name for a losing hand.
     std::string_view classify(const FiveCodes& hand);
 
-  private:
+private:
     struct Card {
         int value;  // 1 = ace .. 13 = king
         int suit;   // 1..4

@@ -28,7 +28,7 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
 }
 
 class WildChecksTest : public ::testing::TestWithParam<CheckCase> {
-  protected:
+protected:
     void SetUp() override { selectGameForTest(kGameDoubleJokerPoker); }
 };
 
@@ -73,7 +73,7 @@ void PrintTo(const PatternCase& c, std::ostream* os) {
 }
 
 class OneWildPatternTest : public ::testing::TestWithParam<PatternCase> {
-  protected:
+protected:
     void SetUp() override { selectGameForTest(kGameJokerPoker); }
 };
 

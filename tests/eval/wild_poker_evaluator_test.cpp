@@ -13,7 +13,7 @@ using namespace hand_names;
 
 // Deuces and Joker: the four deuces (value 16) and the joker (value 15) are wild.
 class WildPokerTest : public ::testing::TestWithParam<HandCase> {
-  protected:
+protected:
     void SetUp() override { selectGameForTest(kGameDeucesAndJoker); }
 };
 

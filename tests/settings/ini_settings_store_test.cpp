@@ -27,7 +27,7 @@ std::string fileText(const std::filesystem::path& file) {
 
 // Each test gets its own configuration folder; no QCoreApplication exists in this program.
 class IniSettingsStoreTest : public ::testing::Test {
-  protected:
+protected:
     std::filesystem::path configFolder() const { return m_folder.path().toStdString(); }
 
     QTemporaryDir m_folder;

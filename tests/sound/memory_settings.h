@@ -10,7 +10,7 @@
 #include "control/settings_store.h"
 
 class MemorySettings : public ISettingsStore {
-  public:
+public:
     std::string read(std::string_view application, std::string_view section, std::string_view key,
                      std::string_view defaultText) const override {
         ++reads;
@@ -34,7 +34,7 @@ class MemorySettings : public ISettingsStore {
     mutable int reads = 0;
     int writes = 0;
 
-  private:
+private:
     using Address = std::tuple<std::string, std::string, std::string>;
     static Address address(std::string_view application, std::string_view section,
                            std::string_view key) {

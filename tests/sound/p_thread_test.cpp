@@ -12,7 +12,7 @@ namespace {
 
 // Work that runs until it is told to stop, and logs when it starts and ends.
 class LoggedWork {
-  public:
+public:
     pThread::Method blockingUntilStopped(std::string name) {
         return [this, name](std::stop_token stop) {
             log(name + " started");
@@ -26,7 +26,7 @@ class LoggedWork {
         return m_entries;
     }
 
-  private:
+private:
     void log(std::string entry) {
         std::lock_guard lock(m_mutex);
         m_entries.push_back(std::move(entry));

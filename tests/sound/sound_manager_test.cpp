@@ -19,7 +19,7 @@ using std::chrono::milliseconds;
 using Counter = std::function<int16_t(const frmSoundManager&)>;
 
 class SoundManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         useAudioDriver("dummy");
         setAssetRoot(m_assets.path());

@@ -40,7 +40,7 @@ std::vector<uint8_t> convertedForTheDevice(WaveFormat format, const std::vector<
 // SDL's disk driver writes everything the device plays, in the device's format, to a file
 // that is complete once the device is closed.
 class DiskAudioTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         useAudioDriver("disk");
         setenv("SDL_DISKAUDIOFILE", playedFile().c_str(), 1);

@@ -41,7 +41,7 @@ void copyCardsAltering(const QString& target, const QString& file, const QByteAr
 class CardManagerTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() {
         useBuildAssets();
         buildCardTable();

@@ -38,7 +38,7 @@ void checkControl(const QDialog& dialog) {
 
 // A settings store that keeps nothing.
 class NoSettings : public ISettingsStore {
-  public:
+public:
     std::string read(std::string_view, std::string_view, std::string_view,
                      std::string_view defaultText) const override {
         return std::string(defaultText);
@@ -59,7 +59,7 @@ QPixmap logo() {
 class DialogsTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void aboutFrame() {
         frmAbout about(nullptr, logo());
         QCOMPARE(about.windowTitle(), QString("About"));

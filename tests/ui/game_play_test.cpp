@@ -24,14 +24,14 @@
 namespace {
 
 class RecordingSounds : public ISoundManager {
-  public:
+public:
     explicit RecordingSounds(QStringList& requests) : m_requests(requests) {}
     void pumpTheJam(std::string_view eventName) override {
         m_requests << QString::fromStdString(std::string(eventName));
     }
     void setPlayStatus(bool) override {}
 
-  private:
+private:
     QStringList& m_requests;
 };
 
@@ -79,7 +79,7 @@ constexpr uint64_t kSeed = 41;  // holding positions 0 and 3 wins hands 1 and 2,
 class GamePlayTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() { useBuildAssets(); }
 
     void init() {
@@ -345,7 +345,7 @@ class GamePlayTest : public QObject {
         QVERIFY(m_game->window().isVisible());
     }
 
-  private:
+private:
     template <typename Widget = QWidget>
     Widget* control(const QString& name) {
         return findControl<Widget>(&m_game->window(), name);

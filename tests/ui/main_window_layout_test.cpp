@@ -27,7 +27,7 @@ QRect fromTwips(int left, int top, int width, int height) {
 class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() {
         useBuildAssets();
         m_window = std::make_unique<MainWindow>();
@@ -190,7 +190,7 @@ class MainWindowLayoutTest : public QObject {
         }
     }
 
-  private:
+private:
     std::unique_ptr<MainWindow> m_window;
 };
 

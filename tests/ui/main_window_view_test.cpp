@@ -29,7 +29,7 @@ const QImage& back() {
 
 // Records the name of each handler the window calls, with its argument where it has one.
 class RecordingHandlers : public IGameHandlers {
-  public:
+public:
     QStringList calls;
 
     bool Form_Load() override { return true; }
@@ -60,7 +60,7 @@ constexpr std::array<int16_t, 5> kHand3{44, 4, 5, 39, 6};
 class MainWindowViewTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void initTestCase() {
         useBuildAssets();
         buildCardTable();
@@ -283,7 +283,7 @@ class MainWindowViewTest : public QObject {
         QCOMPARE(handlers.calls, QStringList{"cboPlaySounds_Validate 2"});
     }
 
-  private:
+private:
     template <typename Widget = QWidget>
     Widget* control(const QString& name) const {
         return findControl<Widget>(m_window.get(), name);

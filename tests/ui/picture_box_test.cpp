@@ -19,7 +19,7 @@ QPixmap filled(QSize size, const QColor& colour) {
 class PictureBoxTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void showsPictureFromTopLeftOverItsBackground() {
         QWidget window;
         PictureBox box(&window, 0);

@@ -18,7 +18,7 @@ void whenModalOpens(std::function<void(QWidget* dialog)> action);
 
 // Records the texts of message boxes instead of showing them, while it lives.
 class MessageRecorder {
-  public:
+public:
     MessageRecorder();
     ~MessageRecorder();
     MessageRecorder(const MessageRecorder&) = delete;
@@ -26,7 +26,7 @@ class MessageRecorder {
 
     const QStringList& messages() const { return m_messages; }
 
-  private:
+private:
     QStringList m_messages;
 };
 
