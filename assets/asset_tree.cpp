@@ -20,6 +20,7 @@
 #include "core/games.h"
 #include "eval/hand_names.h"
 #include "pay/pay_tables.h"
+#include "sound/sound_catalog.h"
 
 namespace fs = std::filesystem;
 
@@ -122,27 +123,25 @@ void writeInterface(const fs::path& folder) {
 }
 
 struct SoundSet {
-    const char* folder;
+    SoundFileRange files;
     SoundEvent event;
-    int firstNumber;
-    int lastNumber;
 };
 
 void writeSounds(const fs::path& folder) {
     const SoundSet sets[] = {
-        {"startup", SoundEvent::Startup, 1, 35},
-        {"misc", SoundEvent::About, 2, 2},
-        {"misc", SoundEvent::Super, 3, 7},
-        {"big win", SoundEvent::BigWin, 1, 35},
-        {"small win", SoundEvent::SmallWin, 1, 50},
-        {"nothing", SoundEvent::Nothing, 1, 70},
-        {"reset creds", SoundEvent::ResetCredits, 1, 31},
-        {"quitting", SoundEvent::Quitting, 1, 35},
+        {sound_catalog::kStartup, SoundEvent::Startup},
+        {sound_catalog::kAbout, SoundEvent::About},
+        {sound_catalog::kSuper, SoundEvent::Super},
+        {sound_catalog::kBigWin, SoundEvent::BigWin},
+        {sound_catalog::kSmallWin, SoundEvent::SmallWin},
+        {sound_catalog::kNothing, SoundEvent::Nothing},
+        {sound_catalog::kResetCredits, SoundEvent::ResetCredits},
+        {sound_catalog::kQuitting, SoundEvent::Quitting},
     };
-    for (const SoundSet& set : sets) {
-        const fs::path setFolder = makeFolder(folder / set.folder);
-        for (int number = set.firstNumber; number <= set.lastNumber; ++number) {
-            const auto samples = composeSound(set.event, number - set.firstNumber, kSampleRate);
+    for (const auto& [files, event] : sets) {
+        const fs::path setFolder = makeFolder(folder / files.folder);
+        for (int number = files.first; number <= files.last; ++number) {
+            const auto samples = composeSound(event, number - files.first, kSampleRate);
             writeWav(samples, kSampleRate, setFolder / (std::to_string(number) + ".wav"));
         }
     }

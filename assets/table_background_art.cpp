@@ -7,13 +7,19 @@
 #include "assets/art_fonts.h"
 #include "assets/fitted_text.h"
 #include "assets/suit_paths.h"
-#include "assets/window_layout.h"
+#include "ui/window_layout.h"
 
 namespace {
 
 using namespace window_layout;
 
 constexpr int kFooterTop = 566;
+
+// A control's rectangle in pixels, fractions kept, so that the captions sit exactly beside it.
+QRectF inPixels(const TwipsRect& twips) {
+    return QRectF(qreal(twips.left) / kTwipsPerPixel, qreal(twips.top) / kTwipsPerPixel,
+                  qreal(twips.width) / kTwipsPerPixel, qreal(twips.height) / kTwipsPerPixel);
+}
 
 void drawDoubleChevron(QPainter& painter, const QPointF& topCentre, const QColor& color) {
     painter.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -26,15 +32,17 @@ void drawDoubleChevron(QPainter& painter, const QPointF& topCentre, const QColor
 }
 
 void drawHeading(QPainter& painter) {
-    const qreal left = kFirstGameButton.left();
-    const qreal bottom = kFirstGameButton.top() - 3;
+    const QRectF firstButton = inPixels(kGameButtons.front());
+    const QRectF lastButton = inPixels(kGameButtons.back());
+    const qreal left = firstButton.left();
+    const qreal bottom = firstButton.top() - 3;
     const QRectF choose(left, bottom - 24, 128, 20);
     drawFittedText(painter, choose, QStringLiteral("CHOOSE A GAME"),
                    artFont(Typeface::SansBold, 14), art_colors::kYellow, Qt::AlignLeft);
     drawDoubleChevron(painter, QPointF(choose.right() + 12, choose.top() + 3), art_colors::kYellow);
 
-    const QRectF title(choose.right() + 40, bottom - 30,
-                       kLastGameButton.right() - choose.right() - 40, 28);
+    const QRectF title(choose.right() + 40, bottom - 30, lastButton.right() - choose.right() - 40,
+                       28);
     const QFont font = artFont(Typeface::SerifBold, 24);
     const QString text = QStringLiteral("Kelvory Poker 2");
     drawFittedText(painter, title.translated(2, 2), text, font, art_colors::kBlack, Qt::AlignRight);
@@ -45,14 +53,14 @@ void drawHeading(QPainter& painter) {
 void drawRowBrackets(QPainter& painter) {
     painter.setPen(QPen(art_colors::kWhite, 1.5));
     const QFont font = artFont(Typeface::SansBold, 10);
-    for (size_t row = 0; row < kLastCards.size(); ++row) {
-        const QRectF& card = kLastCards[row];
+    for (int hand = 0; hand < kHandCount; ++hand) {
+        const QRectF card = inPixels(kCardRows[hand].back());
         const qreal x = card.right() + 7;
         const qreal top = card.top() + 2;
         const qreal bottom = card.bottom() - 2;
         painter.drawPolyline(QPolygonF(
             {QPointF(x - 5, top), QPointF(x, top), QPointF(x, bottom), QPointF(x - 5, bottom)}));
-        const QRectF& display = kHandBetDisplays[row];
+        const QRectF display = inPixels(kHandBetDisplays[hand]);
         drawFittedText(painter, display.translated(0, -display.height() - 1),
                        QStringLiteral("BET:"), font, art_colors::kWhite, Qt::AlignLeft);
     }
@@ -60,19 +68,20 @@ void drawRowBrackets(QPainter& painter) {
 
 void drawDisplayCaptions(QPainter& painter) {
     const QFont font = artFont(Typeface::SansBold, 11);
+    const QRectF bet = inPixels(kBetDisplay);
+    const QRectF balance = inPixels(kBalanceDisplay);
     const std::pair<QRectF, QString> captions[] = {
-        {kBetDisplay, QStringLiteral("BET:")},
-        {kLastWinDisplay, QStringLiteral("LAST WIN:")},
-        {kBalanceDisplay, QStringLiteral("BALANCE:")},
+        {bet, QStringLiteral("BET:")},
+        {inPixels(kLastWinDisplay), QStringLiteral("LAST WIN:")},
+        {balance, QStringLiteral("BALANCE:")},
     };
     for (const auto& [display, text] : captions) {
         const QRectF box(display.left() - 96, display.top(), 90, display.height());
         drawFittedText(painter, box, text, font, art_colors::kWhite, Qt::AlignRight);
     }
-    const qreal x = kBetDisplay.right() + 4;
-    painter.fillRect(
-        QRectF(x, kBetDisplay.top() - 4, 2, kBalanceDisplay.bottom() - kBetDisplay.top() + 8),
-        QColor(220, 0, 0));
+    const qreal x = bet.right() + 4;
+    painter.fillRect(QRectF(x, bet.top() - 4, 2, balance.bottom() - bet.top() + 8),
+                     QColor(220, 0, 0));
 }
 
 // A thin gold line round the felt, just inside the window's edge.
@@ -86,8 +95,10 @@ void drawFooter(QPainter& painter, int width, int height) {
     painter.fillRect(QRect(0, kFooterTop, width, height - kFooterTop), art_colors::kBlack);
     painter.fillRect(QRect(0, kFooterTop, width, 1), art_colors::kGold);
 
-    const qreal middle = kCommandRow.center().y();
-    const QRectF badge(kCommandRow.right() + 40, middle - 14, 28, 28);
+    // The command buttons along the bottom, from Cash Out on the left to Deal on the right.
+    const QRectF commandRow = inPixels(kCashOutButton).united(inPixels(kDealButton));
+    const qreal middle = commandRow.center().y();
+    const QRectF badge(commandRow.right() + 40, middle - 14, 28, 28);
     painter.setPen(QPen(art_colors::kGold, 1.5));
     painter.setBrush(art_colors::kSuitRed);
     painter.drawEllipse(badge);

@@ -9,29 +9,22 @@ namespace {
 
 constexpr std::string_view kSoundRoot = "Sounds\\";
 
-// Category folders below the sound root. The two stored numbers are kept under their folder's
-// name.
-constexpr std::string_view kStartupFolder = stored::kStartupNumberKey;
-constexpr std::string_view kQuittingFolder = stored::kQuittingNumberKey;
-constexpr std::string_view kMiscFolder = "misc\\";
-constexpr std::string_view kBigWinFolder = "big win\\";
-constexpr std::string_view kSmallWinFolder = "small win\\";
-constexpr std::string_view kNothingFolder = "nothing\\";
-constexpr std::string_view kResetCredsFolder = "reset creds\\";
+// The two stored numbers are kept under their folder's name.
+constexpr bool isFolderKey(std::string_view key, const SoundFileRange& files) {
+    return key.size() == files.folder.size() + 1 && key.starts_with(files.folder) &&
+           key.ends_with('\\');
+}
+static_assert(isFolderKey(stored::kStartupNumberKey, sound_catalog::kStartup));
+static_assert(isFolderKey(stored::kQuittingNumberKey, sound_catalog::kQuitting));
 
-constexpr int kAboutFile = 2;
-constexpr int kSuperFileOffset = 2;
+// A cycle's first number, drawn at random.
+int16_t randomStart(const SoundFileRange& files) {
+    return randomCard(static_cast<int16_t>(files.count()));
+}
 
-// The top numbers of the cycles; every cycle goes on from its top number to 1.
-constexpr int16_t kStoredTop = 35;
-constexpr int16_t kBigWinTop = 35;
-constexpr int16_t kSmallWinTop = 50;
-constexpr int16_t kNothingTop = 70;
-constexpr int16_t kResetCredsTop = 31;
-constexpr int16_t kSuperTop = 5;
-
-int16_t following(int16_t number, int16_t top) {
-    return number >= top ? 1 : static_cast<int16_t>(number + 1);
+// Every cycle goes on from its top number, the count of its files, to 1.
+int16_t following(int16_t number, const SoundFileRange& files) {
+    return number >= files.count() ? 1 : static_cast<int16_t>(number + 1);
 }
 
 // A stored number as a 16-bit integer; the missing number's "0", and any text that is not such
@@ -48,33 +41,34 @@ int16_t storedNumber(const ISettingsStore& settings, std::string_view key) {
 
 frmSoundManager::frmSoundManager(ISettingsStore& settings)
     : m_settings(settings),
-      m_bigWinNext(randomCard(kBigWinTop)),
-      m_smallWinNext(randomCard(kSmallWinTop)),
-      m_nothingNext(randomCard(kNothingTop)),
-      m_resetCredsNext(randomCard(kResetCredsTop)),
-      m_superNext(randomCard(kSuperTop)) {}
+      m_bigWinNext(randomStart(sound_catalog::kBigWin)),
+      m_smallWinNext(randomStart(sound_catalog::kSmallWin)),
+      m_nothingNext(randomStart(sound_catalog::kNothing)),
+      m_resetCredsNext(randomStart(sound_catalog::kResetCredits)),
+      m_superNext(randomStart(sound_catalog::kSuper)) {}
 
 void frmSoundManager::pumpTheJam(std::string_view eventName) {
     using namespace sound_events;
     if (!m_soundsOn)
         return;
     if (eventName == kAbout) {
-        play(kMiscFolder, kAboutFile, Playback::onWorker);
+        play(sound_catalog::kAbout, sound_catalog::kAbout.first, Playback::onWorker);
     } else if (eventName == kSuper) {
-        play(kMiscFolder, m_superNext + kSuperFileOffset, Playback::onWorker);
-        m_superNext = following(m_superNext, kSuperTop);
+        playInCycle(sound_catalog::kSuper, m_superNext);
     } else if (eventName == kBigWin) {
-        playInCycle(kBigWinFolder, m_bigWinNext, kBigWinTop);
+        playInCycle(sound_catalog::kBigWin, m_bigWinNext);
     } else if (eventName == kSmallWin) {
-        playInCycle(kSmallWinFolder, m_smallWinNext, kSmallWinTop);
+        playInCycle(sound_catalog::kSmallWin, m_smallWinNext);
     } else if (eventName == kNothing) {
-        playInCycle(kNothingFolder, m_nothingNext, kNothingTop);
+        playInCycle(sound_catalog::kNothing, m_nothingNext);
     } else if (eventName == kResetCreds) {
-        playInCycle(kResetCredsFolder, m_resetCredsNext, kResetCredsTop);
+        playInCycle(sound_catalog::kResetCredits, m_resetCredsNext);
     } else if (eventName == kQuitting) {
-        playStoredInCycle(kQuittingFolder, m_quittingNext, Playback::onCallingThread);
+        playStoredInCycle(stored::kQuittingNumberKey, sound_catalog::kQuitting, m_quittingNext,
+                          Playback::onCallingThread);
     } else if (eventName == kStartup) {
-        playStoredInCycle(kStartupFolder, m_startupNext, Playback::onWorker);
+        playStoredInCycle(stored::kStartupNumberKey, sound_catalog::kStartup, m_startupNext,
+                          Playback::onWorker);
     }
 }
 
@@ -82,8 +76,8 @@ void frmSoundManager::playMySound(const std::filesystem::path& soundFile, std::s
     m_player.play(soundFile, stop);
 }
 
-void frmSoundManager::play(std::string_view folder, int number, Playback playback) {
-    m_currentSound = std::string(folder) + std::to_string(number) + ".wav";
+void frmSoundManager::play(const SoundFileRange& files, int number, Playback playback) {
+    m_currentSound = std::string(files.folder) + '\\' + std::to_string(number) + ".wav";
     // Resolved here, on the requesting thread: the worker gets its own copy of the path.
     std::filesystem::path soundFile = assetPath(std::string(kSoundRoot) + m_currentSound);
     if (playback == Playback::onCallingThread) {
@@ -96,16 +90,17 @@ void frmSoundManager::play(std::string_view folder, int number, Playback playbac
     });
 }
 
-void frmSoundManager::playInCycle(std::string_view folder, int16_t& next, int16_t top,
-                                  Playback playback) {
-    play(folder, next, playback);
-    next = following(next, top);
+// Number 1 of a cycle stands for the first file of its range.
+void frmSoundManager::playInCycle(const SoundFileRange& files, int16_t& next, Playback playback) {
+    play(files, files.first - 1 + next, playback);
+    next = following(next, files);
 }
 
-void frmSoundManager::playStoredInCycle(std::string_view folder, int16_t& next, Playback playback) {
-    next = storedNumber(m_settings, folder);
-    playInCycle(folder, next, kStoredTop, playback);
+void frmSoundManager::playStoredInCycle(std::string_view key, const SoundFileRange& files,
+                                        int16_t& next, Playback playback) {
+    next = storedNumber(m_settings, key);
+    playInCycle(files, next, playback);
     // A number that cannot be stored only repeats a sound at the next run; sound failures are
     // not reported.
-    m_settings.write(stored::kApplication, stored::kSoundSection, folder, std::to_string(next));
+    m_settings.write(stored::kApplication, stored::kSoundSection, key, std::to_string(next));
 }

@@ -15,6 +15,7 @@
 #include "control/settings_store.h"
 #include "control/sound_requests.h"
 #include "sound/p_thread.h"
+#include "sound/sound_catalog.h"
 #include "sound/wave_player.h"
 
 class frmSoundManager : public ISoundManager {
@@ -51,10 +52,11 @@ public:
 private:
     enum class Playback { onWorker, onCallingThread };
 
-    void play(std::string_view folder, int number, Playback playback);
-    void playInCycle(std::string_view folder, int16_t& next, int16_t top,
+    void play(const SoundFileRange& files, int number, Playback playback);
+    void playInCycle(const SoundFileRange& files, int16_t& next,
                      Playback playback = Playback::onWorker);
-    void playStoredInCycle(std::string_view folder, int16_t& next, Playback playback);
+    void playStoredInCycle(std::string_view key, const SoundFileRange& files, int16_t& next,
+                           Playback playback);
 
     ISettingsStore& m_settings;
     bool m_soundsOn = false;

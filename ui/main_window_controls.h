@@ -7,9 +7,7 @@
 
 #include "core/dealer.h"
 #include "ui/picture_box.h"
-
-inline constexpr int kGameButtonCount = 8;
-inline constexpr int kHandCount = 3;
+#include "ui/window_layout.h"
 
 // The controls of the game window, owned by the window they were built on. Arrays run left to
 // right; the hand arrays and hand-indexed arrays run from hand 1 (bottom row) to hand 3 (top row).

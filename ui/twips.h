@@ -1,10 +1,10 @@
 #pragma once
 
-// Window layouts are given in twips: 15 twips make one pixel at 96 dots per inch.
+// Window layouts in twips, placed on whole pixels.
 
 #include <QRect>
 
-inline constexpr int kTwipsPerPixel = 15;
+#include "ui/twips_rect.h"
 
 // The nearest whole pixel to a non-negative length in twips.
 constexpr int twipsToPixels(int twips) {
@@ -15,4 +15,9 @@ constexpr int twipsToPixels(int twips) {
 constexpr QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
                  twipsToPixels(height));
+}
+
+// The same for a rectangle of a window layout.
+constexpr QRect twipsRect(const TwipsRect& rect) {
+    return twipsRect(rect.left, rect.top, rect.width, rect.height);
 }
