@@ -1,6 +1,8 @@
 #include "ui/message_box.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -20,6 +22,8 @@ void showMessageBox(QWidget* parent, const QString& text) {
     shown.replace("\r\n", "\n");
     QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    // A plain OK like the window's other buttons; some styles decorate dialog buttons with icons.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 
