@@ -109,4 +109,24 @@ TEST_F(DiskAudioTest, ANewRequestCutsOffTheSoundStillPlaying) {
     EXPECT_FALSE(contains(played, {longSound.end() - 4096, longSound.end()}));
 }
 
+TEST_F(DiskAudioTest, QuittingCutsOffTheSoundStillPlayingAndHasPlayedToItsEndWhenItReturns) {
+    const WaveFormat format{cWavePlayer::kPreferredRate, 16, cWavePlayer::kPreferredChannels};
+    const std::vector<uint8_t> longSound = noiseBytes(44100 * 4 * 3, 3);
+    const std::vector<uint8_t> quittingSound = noiseBytes(44100 * 4 / 5, 4);
+    writeWave(soundFile("misc/2.wav"), format, longSound);
+    writeWave(soundFile("quitting/1.wav"), format, quittingSound);
+    MemorySettings settings;
+    {
+        frmSoundManager manager(settings);
+        manager.setPlayStatus(true);
+        manager.pumpTheJam("about");
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        manager.pumpTheJam("quitting");
+        EXPECT_FALSE(manager.soundThread().isBusy());
+    }  // closing the device completes the file of what it played
+    const std::vector<uint8_t> played = readBytes(playedFile());
+    EXPECT_TRUE(contains(played, quittingSound));
+    EXPECT_FALSE(contains(played, {longSound.end() - 4096, longSound.end()}));
+}
+
 }  // namespace
