@@ -45,14 +45,6 @@ Card codes: 0-10 three to king of spades, 11-21 of hearts, 22-32 of diamonds, 33
   A game deals codes 0 to 51, 52 (Joker Poker, Deuces and Joker) or 53 (Double Joker Poker).
 K is at most 100000000. Bad input gets a one-line error on standard error and exit status 2.)HELP";
 
-const GameInfo& gameWithCode(int code) {
-    const GameInfo* game = findGame(code);
-    if (game == nullptr) {
-        throw UsageError("unknown game " + std::to_string(code) + " (games are 333 to 340)");
-    }
-    return *game;
-}
-
 // The whole text as a decimal integer; nothing when it is not one or does not fit.
 template <typename Integer>
 std::optional<Integer> parseInteger(const std::string& text) {
@@ -61,6 +53,19 @@ std::optional<Integer> parseInteger(const std::string& text) {
     if (error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// Read as plain decimal like every other number of the command line, so that a leading zero is
+// not taken for octal nor "0x" for hexadecimal.
+const GameInfo& gameWithCode(const std::string& text) {
+    const std::optional<int32_t> code = parseInteger<int32_t>(text);
+    if (!code)
+        throw UsageError("bad game code '" + text + "' for --game (333 to 340)");
+    const GameInfo* game = findGame(*code);
+    if (game == nullptr) {
+        throw UsageError("unknown game " + std::to_string(*code) + " (games are 333 to 340)");
+    }
+    return *game;
 }
 
 int64_t dealCount(const std::string& text) {
@@ -113,7 +118,7 @@ int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.footer(kFooter);
     app.require_subcommand(0, 1);
 
-    int game = 0;
+    std::string game;
     CLI::App* census = app.add_subcommand("census", "count the hand names of a whole deck");
     census->add_option("--game", game, "game code, 333 to 340")->required();
 
