@@ -143,6 +143,17 @@ TEST(CensusCommandTest, CountsEveryHandInThePayTablesOrder) {
               "TOTAL\t2598960\n");
 }
 
+TEST(OutputFailureTest, AResultThatCannotBeWrittenIsNoSuccess) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"eval", "--game", "333", "44", "45", "46", "47", "10"},
+          std::vector<std::string>{"--help"}}) {
+        std::ostream lost(nullptr);  // takes nothing, as a full disk or a closed pipe
+        std::ostringstream err;
+        EXPECT_EQ(runAnalyze(args, lost, err), 1) << args[0];
+        EXPECT_EQ(err.str(), "kelvory-analyze: cannot write the result\n");
+    }
+}
+
 TEST(HelpTest, DocumentsTheCommandsOnStandardOutput) {
     const AnalyzeRun run = analyze({"--help"});
     EXPECT_EQ(run.status, 0);
