@@ -15,6 +15,7 @@ struct ButtonPictures {
     QPixmap holdDisabled;
 };
 
-// Reads the nineteen pictures from the "buttons" folder. Throws PictureLoadError at the first
-// that cannot be read.
+// Reads the nineteen pictures from the "buttons" folder: the game buttons in the order of their
+// picture names, each normal look before its pressed look, then the HOLD looks up, down and
+// disabled. Throws PictureLoadError at the first that cannot be read.
 ButtonPictures loadButtonPictures();

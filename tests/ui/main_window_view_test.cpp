@@ -1,8 +1,11 @@
 // What the game window shows when the game drives it, and where the player's actions go.
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -164,6 +167,37 @@ private slots:
         QTest::mouseRelease(deuces, Qt::LeftButton);
         m_window->enableGameButtons();
         QVERIFY(deuces->isEnabled());
+    }
+
+    void buttonPicturesLoadInFileNameOrder_data() {
+        QTest::addColumn<QStringList>("removed");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("Tens or Better before 2x Joker Poker")
+            << QStringList{"TensOrBetter-down.gif", "2xJokerPoker-down.gif"}
+            << "buttons/2xJokerPoker-down.gif";
+        QTest::newRow("Jacks or Better before Deuces Wild")
+            << QStringList{"JacksOrBetter-down.gif", "DeucesWild-down.gif"}
+            << "buttons/DeucesWild-down.gif";
+        QTest::newRow("game buttons before the HOLD button")
+            << QStringList{"holdbutton-down.gif", "TensOrBetter-down.gif"}
+            << "buttons/TensOrBetter-down.gif";
+    }
+
+    // The first picture that cannot be read is the one named to the player.
+    void buttonPicturesLoadInFileNameOrder() {
+        QFETCH(QStringList, removed);
+        QFETCH(QString, reported);
+        QTemporaryDir tree;
+        const QDir source(QString::fromStdString(assetPath("buttons").string()));
+        QVERIFY(QDir().mkpath(tree.filePath("buttons")));
+        for (const QString& name : source.entryList(QDir::Files)) {
+            if (!removed.contains(name))
+                QVERIFY(QFile::copy(source.filePath(name), tree.filePath("buttons/" + name)));
+        }
+        setAssetRoot(tree.path().toStdString());
+        const MissingFile missing = m_window->loadButtonPictures();
+        useBuildAssets();
+        QCOMPARE(QString::fromStdString(missing.value_or("nothing")), reported);
     }
 
     void resultBannerLiesOverItsHand() {
