@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kBadInput = 2;
+constexpr int kOutputLost = 1;
 // Enough for a sharp audit; a larger count would run for minutes.
 constexpr int64_t kMaxGames = 100'000'000;
 
@@ -43,15 +44,8 @@ Games: 333 Jacks or Better, 334 Bonus Poker, 335 Double Bonus Poker, 336 Joker P
 Card codes: 0-10 three to king of spades, 11-21 of hearts, 22-32 of diamonds, 33-43 of clubs;
   44-47 aces and 48-51 deuces of spades, hearts, diamonds, clubs; 52 and 53 the jokers.
   A game deals codes 0 to 51, 52 (Joker Poker, Deuces and Joker) or 53 (Double Joker Poker).
-K is at most 100000000. Bad input gets a one-line error on standard error and exit status 2.)HELP";
-
-const GameInfo& gameWithCode(int code) {
-    const GameInfo* game = findGame(code);
-    if (game == nullptr) {
-        throw UsageError("unknown game " + std::to_string(code) + " (games are 333 to 340)");
-    }
-    return *game;
-}
+K is at most 100000000. Bad input gets a one-line error on standard error and exit status 2;
+a result that cannot be written, exit status 1.)HELP";
 
 // The whole text as a decimal integer; nothing when it is not one or does not fit.
 template <typename Integer>
@@ -61,6 +55,19 @@ std::optional<Integer> parseInteger(const std::string& text) {
     if (error != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return value;
+}
+
+// Read as plain decimal like every other number of the command line, so that a leading zero is
+// not taken for octal nor "0x" for hexadecimal.
+const GameInfo& gameWithCode(const std::string& text) {
+    const std::optional<int32_t> code = parseInteger<int32_t>(text);
+    if (!code)
+        throw UsageError("bad game code '" + text + "' for --game (333 to 340)");
+    const GameInfo* game = findGame(*code);
+    if (game == nullptr) {
+        throw UsageError("unknown game " + std::to_string(*code) + " (games are 333 to 340)");
+    }
+    return *game;
 }
 
 int64_t dealCount(const std::string& text) {
@@ -98,6 +105,16 @@ std::array<int16_t, 5> cardCodes(const std::vector<std::string>& texts, const Ga
     return codes;
 }
 
+// Success only once the whole result has reached its destination: a full disk or a closed
+// pipe must not pass for a finished run.
+int finishOutput(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out)
+        return 0;
+    err << "kelvory-analyze: cannot write the result\n";
+    return kOutputLost;
+}
+
 bool isCommand(const CLI::App& app, const std::string& name) {
     const std::function<bool(const CLI::App*)> named = [&](const CLI::App* command) {
         return command->check_name(name);
@@ -113,7 +130,7 @@ int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     app.footer(kFooter);
     app.require_subcommand(0, 1);
 
-    int game = 0;
+    std::string game;
     CLI::App* census = app.add_subcommand("census", "count the hand names of a whole deck");
     census->add_option("--game", game, "game code, 333 to 340")->required();
 
@@ -143,10 +160,10 @@ int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
             printHandReport(out, reportHand(info, cardCodes(cards, info)));
         if (audit->parsed())
             printAudit(out, auditDeals(info, dealCount(games)));
-        return 0;
+        return finishOutput(out, err);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        return 0;
+        return finishOutput(out, err);
     } catch (const CLI::ParseError& e) {
         err << "kelvory-analyze: " << e.what() << '\n';
         return kBadInput;

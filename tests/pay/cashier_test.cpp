@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/games.h"
@@ -59,6 +61,121 @@ INSTANTIATE_TEST_SUITE_P(Tables, CashierTest,
                                            PayCase{kGameJacksOrBetter, kRoyalFlush, 0, 0},
                                            PayCase{0, kRoyalFlush, 5, 0},
                                            PayCase{341, kRoyalFlush, 5, 0}));
+
+struct PaidTable {
+    int32_t game;
+    std::vector<std::pair<std::string_view, int16_t>> rows;  // name, per credit; in table order
+};
+
+const PaidTable kPaidTables[] = {
+    {kGameJacksOrBetter,
+     {{"Royal Flush", 800},
+      {"Straight Flush", 50},
+      {"Four of a Kind", 25},
+      {"Full House", 9},
+      {"Flush", 6},
+      {"Straight", 4},
+      {"Three of a Kind", 3},
+      {"Two Pair", 2},
+      {"Jacks or Better", 1}}},
+    {kGameTensOrBetter,
+     {{"Royal Flush", 800},
+      {"Straight Flush", 50},
+      {"Four of a Kind", 20},
+      {"Full House", 5},
+      {"Flush", 5},
+      {"Straight", 4},
+      {"Three of a Kind", 3},
+      {"Two Pair", 2},
+      {"Tens or Better", 1}}},
+    {kGameBonusPoker,
+     {{"Royal Flush", 800},
+      {"Straight Flush", 50},
+      {"Four Aces", 80},
+      {"Four of a Kind - 2,3,4", 40},
+      {"Four of a Kind - 5 to K", 25},
+      {"Full House", 8},
+      {"Flush", 5},
+      {"Straight", 4},
+      {"Three of a Kind", 3},
+      {"Two Pair", 2},
+      {"Jacks or Better", 1}}},
+    {kGameDoubleBonusPoker,
+     {{"Royal Flush", 800},
+      {"Straight Flush", 50},
+      {"Four Aces", 160},
+      {"Four of a Kind - 2,3,4", 80},
+      {"Four of a Kind - 5 to K", 50},
+      {"Full House", 10},
+      {"Flush", 7},
+      {"Straight", 5},
+      {"Three of a Kind", 3},
+      {"Two Pair", 1},
+      {"Jacks or Better", 1}}},
+    {kGameJokerPoker,
+     {{"Natural Royal Flush", 940},
+      {"Five of a Kind", 200},
+      {"Wild Royal Flush", 100},
+      {"Straight Flush", 50},
+      {"Four of a Kind", 20},
+      {"Full House", 7},
+      {"Flush", 5},
+      {"Straight", 3},
+      {"Three of a Kind", 2},
+      {"Two Pair", 1},
+      {"Kings or Better", 1}}},
+    {kGameDoubleJokerPoker,
+     {{"Natural Royal Flush", 800},
+      {"Wild Royal Flush", 100},
+      {"Five of a Kind", 50},
+      {"Straight Flush", 25},
+      {"Four of a Kind", 9},
+      {"Full House", 5},
+      {"Flush", 4},
+      {"Straight", 3},
+      {"Three of a Kind", 2},
+      {"Two Pair", 1}}},
+    {kGameDeucesWild,
+     {{"Natural Royal Flush", 800},
+      {"Four Deuces", 200},
+      {"Wild Royal Flush", 25},
+      {"Five of a Kind", 15},
+      {"Straight Flush", 9},
+      {"Four of a Kind", 5},
+      {"Full House", 3},
+      {"Flush", 2},
+      {"Straight", 2},
+      {"Three of a Kind", 1}}},
+    {kGameDeucesAndJoker,
+     {{"Five Wild", 2000},
+      {"Natural Royal Flush", 800},
+      {"Four Deuces", 25},
+      {"Wild Royal Flush", 12},
+      {"Five of a Kind", 9},
+      {"Straight Flush", 6},
+      {"Four of a Kind", 3},
+      {"Full House", 3},
+      {"Flush", 3},
+      {"Straight", 2},
+      {"Three of a Kind", 1}}},
+};
+
+TEST(PayTablesTest, EveryGamePaysItsRowsInOrderAtEveryBet) {
+    const cCashier cashier;
+    for (const PaidTable& table : kPaidTables) {
+        const auto rows = payTableRows(table.game);
+        ASSERT_EQ(rows.size(), table.rows.size()) << table.game;
+        gameVariant = table.game;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const auto& [name, perCredit] = table.rows[i];
+            EXPECT_EQ(rows[i].handName, name) << table.game << " row " << i;
+            for (int16_t bet = 1; bet <= 5; ++bet) {
+                EXPECT_EQ(cashier.payout(name, bet), bet * perCredit)
+                    << table.game << " '" << name << "' bet " << bet;
+            }
+        }
+    }
+}
 
 TEST(PayTablesTest, EveryRowNamesAWinningHandOnceAndFitsSixteenBits) {
     for (const GameInfo& game : kGames) {

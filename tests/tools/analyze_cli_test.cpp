@@ -51,7 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"--bogus"}, "--bogus"}, BadInputCase{{"census"}, "--game is required"},
         BadInputCase{{"census", "--game", "332"}, "unknown game 332"},
         BadInputCase{{"census", "--game", "341"}, "unknown game 341"},
-        BadInputCase{{"census", "--game", "x"}, "--game"},
+        BadInputCase{{"census", "--game", "x"}, "bad game code 'x' for --game"},
+        BadInputCase{{"eval", "--game", "0515", "44", "45", "46", "47", "10"}, "unknown game 515"},
+        BadInputCase{{"eval", "--game", "0x14d", "44", "45", "46", "47", "10"},
+                     "bad game code '0x14d'"},
+        BadInputCase{{"eval", "--game", " 333", "44", "45", "46", "47", "10"},
+                     "bad game code ' 333'"},
+        BadInputCase{{"eval", "--game", "333x", "44", "45", "46", "47", "10"},
+                     "bad game code '333x'"},
+        BadInputCase{{"eval", "--game", "99999999999", "44", "45", "46", "47", "10"},
+                     "bad game code '99999999999'"},
+        BadInputCase{{"eval", "--game", "-333", "44", "45", "46", "47", "10"}, "unknown game -333"},
         BadInputCase{{"census", "--game", "333", "--bogus"}, "--bogus"},
         BadInputCase{{"census", "--game", "333", "7"}, "not expected: 7"},
         BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4"}, "five card codes, got 4"},
@@ -110,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EvalCase{{"eval", "--game", "340", "48", "49", "50", "51", "52"},
                                "Five Wild\t2000\t4000\t6000\t8000\t10000\n"},
                       EvalCase{{"eval", "--game", "338", "48", "49", "50", "51", "0"},
-                               "Four Deuces\t200\t400\t600\t800\t1000\n"}));
+                               "Four Deuces\t200\t400\t600\t800\t1000\n"},
+                      // Decimal with a leading zero, as card codes are read: Jacks or Better.
+                      EvalCase{{"eval", "--game", "0333", "44", "45", "46", "47", "10"},
+                               "Four of a Kind\t25\t50\t75\t100\t125\n"}));
 
 TEST(CensusCommandTest, CountsEveryHandInThePayTablesOrder) {
     const AnalyzeRun run = analyze({"census", "--game", "338"});
@@ -128,6 +141,17 @@ TEST(CensusCommandTest, CountsEveryHandInThePayTablesOrder) {
               "355080\tThree of a Kind\n"
               "2119728\t(none)\n"
               "TOTAL\t2598960\n");
+}
+
+TEST(OutputFailureTest, AResultThatCannotBeWrittenIsNoSuccess) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"eval", "--game", "333", "44", "45", "46", "47", "10"},
+          std::vector<std::string>{"--help"}}) {
+        std::ostream lost(nullptr);  // takes nothing, as a full disk or a closed pipe
+        std::ostringstream err;
+        EXPECT_EQ(runAnalyze(args, lost, err), 1) << args[0];
+        EXPECT_EQ(err.str(), "kelvory-analyze: cannot write the result\n");
+    }
 }
 
 TEST(HelpTest, DocumentsTheCommandsOnStandardOutput) {
