@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "chi_square.h"
 #include "core/constants.h"
 #include "core/dealer.h"
 #include "core/games.h"
+#include "uniformity.h"
 
 namespace {
 
@@ -138,9 +138,8 @@ TEST(DealerUniformityTest, DealtAndDrawnCardsAreUniform) {
         for (int p = 0; p < kHandSize; ++p)
             ++drawn[dealer.m_hand3[p]];
     }
-    constexpr double kCritical53Df = 117.4;  // p = 1e-6
-    EXPECT_LT(chiSquareUniform(dealt), kCritical53Df);
-    EXPECT_LT(chiSquareUniform(drawn), kCritical53Df);
+    EXPECT_GT(chiSquareUniform(dealt).pValue, kUniformityRejectPValue);
+    EXPECT_GT(chiSquareUniform(drawn).pValue, kUniformityRejectPValue);
 }
 
 }  // namespace

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "chi_square.h"
 #include "core/constants.h"
+#include "uniformity.h"
 
 namespace {
-
-// Critical values of the chi-square distribution at p = 1e-6, so an unseeded run fails
-// by chance about once in a million runs while a biased generator fails every time.
-constexpr double kCritical5Df = 37.5;
-constexpr double kCritical53Df = 117.4;
 
 std::vector<int64_t> drawCounts(int16_t maxCode, int draws) {
     std::vector<int64_t> counts(maxCode + 1, 0);
@@ -28,11 +23,11 @@ TEST(RandomCardTest, ZeroMaximumAlwaysGivesZero) {
 }
 
 TEST(RandomCardTest, SixOutcomesAreUniform) {
-    EXPECT_LT(chiSquareUniform(drawCounts(5, 120000)), kCritical5Df);
+    EXPECT_GT(chiSquareUniform(drawCounts(5, 120000)).pValue, kUniformityRejectPValue);
 }
 
 TEST(RandomCardTest, FullDeckIsUniformAndNeverExceedsMaximum) {
-    EXPECT_LT(chiSquareUniform(drawCounts(53, 540000)), kCritical53Df);
+    EXPECT_GT(chiSquareUniform(drawCounts(53, 540000)).pValue, kUniformityRejectPValue);
     // With the natural deck's maximum, drawCounts fails on any code above 51.
     for (int64_t count : drawCounts(51, 52000))
         EXPECT_GT(count, 0);
