@@ -19,7 +19,8 @@ struct AnalyzeRun {
 AnalyzeRun analyze(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runAnalyze(args, out, err);
+    std::istringstream in;
+    const int status = runAnalyze(args, {in, out, err});
     return {status, out.str(), err.str()};
 }
 
@@ -148,8 +149,9 @@ TEST(OutputFailureTest, AResultThatCannotBeWrittenIsNoSuccess) {
          {std::vector<std::string>{"eval", "--game", "333", "44", "45", "46", "47", "10"},
           std::vector<std::string>{"--help"}}) {
         std::ostream lost(nullptr);  // takes nothing, as a full disk or a closed pipe
+        std::istringstream in;
         std::ostringstream err;
-        EXPECT_EQ(runAnalyze(args, lost, err), 1) << args[0];
+        EXPECT_EQ(runAnalyze(args, {in, lost, err}), 1) << args[0];
         EXPECT_EQ(err.str(), "kelvory-analyze: cannot write the result\n");
     }
 }
