@@ -1,8 +1,8 @@
 #pragma once
 
 // How an evaluator reads a hand: five card codes and the card table that gives them their values
-// and suits, looked up afresh on every read so that the deuces' current values (wild or natural)
-// always count.
+// and suits, read when the hand is evaluated, so that the deuces' current values (wild or
+// natural) always count.
 
 #include <array>
 #include <cstddef>
@@ -12,28 +12,37 @@
 #include "core/constants.h"
 #include "eval/merge_sort.h"
 
+// The five card values of a hand, in an order of the reader's choosing.
+using ValueList = std::array<int16_t, 5>;
+
 // The five cards of a hand, read only, with the card table they are read through: the game's
 // global cardTable, or a table of the caller's own that no game selection changes (the analysis
 // keeps one per game, so that worker threads never read values the game is rewriting). Every
-// code must lie in 0..53; the codes and the table must outlive the view.
+// code must lie in 0..53; the codes and the table must outlive the view, and neither may change
+// while it is in use: the view sorts the five values once, when it is made, for every check to
+// share.
 class FiveCards {
 public:
     FiveCards(std::span<const int16_t, 5> codes, const CardTable& table)
-        : m_codes(codes), m_table(&table) {}
+        : m_codes(codes),
+          m_table(&table),
+          m_sortedValues{valueAt(0), valueAt(1), valueAt(2), valueAt(3), valueAt(4)} {
+        sortFive(m_sortedValues);
+    }
 
     int16_t operator[](size_t position) const { return m_codes[position]; }
     int16_t valueAt(size_t position) const { return card(position).getValue(); }
     int16_t suitAt(size_t position) const { return card(position).getSuit(); }
+    // The values of the five cards, ascending.
+    const ValueList& sortedValues() const { return m_sortedValues; }
 
 private:
     const cCard& card(size_t position) const { return (*m_table)[m_codes[position]]; }
 
     std::span<const int16_t, 5> m_codes;
     const CardTable* m_table;
+    ValueList m_sortedValues;
 };
-
-// The five card values of a hand, in an order of the reader's choosing.
-using ValueList = std::array<int16_t, 5>;
 
 inline constexpr int16_t kAce = 1;
 inline constexpr int16_t kTen = 10;
@@ -47,10 +56,7 @@ inline constexpr int16_t kHighestNaturalValue = 13;
 
 // The values of the five cards, ascending.
 inline ValueList sortedValues(const FiveCards& hand) {
-    ValueList values{hand.valueAt(0), hand.valueAt(1), hand.valueAt(2), hand.valueAt(3),
-                     hand.valueAt(4)};
-    sortFive(values);
-    return values;
+    return hand.sortedValues();
 }
 
 // The values of the five cards with every ace counted as 14, ascending.
