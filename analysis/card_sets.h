@@ -61,13 +61,14 @@ void forEachLargerSet(const CardSet<Size>& set, int deckSize, Visit&& visit) {
         for (int i = 0; i < Size; ++i)
             base[p] += combinations::choose(set[i], i < p ? i + 1 : i + 2);
     }
-    int p = 0;
-    for (int16_t card = 0; card < deckSize; ++card) {
-        if (p < Size && card == set[p]) {
-            ++p;
-            continue;
-        }
-        visit(card, static_cast<uint32_t>(base[p] + combinations::choose(card, p + 1)));
+    // The cards below the set's lowest member, then those between each two members, then those
+    // above its top: p members lie below each of them.
+    int16_t card = 0;
+    for (int p = 0; p <= Size; ++p) {
+        const int16_t end = p < Size ? set[p] : static_cast<int16_t>(deckSize);
+        for (; card < end; ++card)
+            visit(card, static_cast<uint32_t>(base[p] + combinations::choose(card, p + 1)));
+        ++card;
     }
 }
 

@@ -23,6 +23,14 @@ std::string_view GameRules::className(int payClass) const {
 
 int GameRules::classify(std::array<int16_t, 5> codes) const {
     const std::string_view name = m_evaluator.evaluateHand(codes, m_game.variant);
+    if (name.empty())
+        return losingClass();
+    // Evaluators and pay tables share the name constants, so the texts are mostly one object and
+    // comparing where they start settles it; the texts themselves are compared otherwise.
+    for (int payClass = 0; payClass < losingClass(); ++payClass) {
+        if (m_rows[payClass].handName.data() == name.data())
+            return payClass;
+    }
     for (int payClass = 0; payClass < losingClass(); ++payClass) {
         if (m_rows[payClass].handName == name)
             return payClass;

@@ -59,13 +59,22 @@ inline ValueList sortedValues(const FiveCards& hand) {
     return hand.sortedValues();
 }
 
-// The values of the five cards with every ace counted as 14, ascending.
+// The values of the five cards with every ace counted as 14, ascending. The aces lead the
+// ascending list, so counting them high moves them behind the naturals and ahead of the wild
+// values (15 and 16): the list stays sorted without sorting it again.
 inline ValueList sortedValuesAcesHigh(const FiveCards& hand) {
-    ValueList values = sortedValues(hand);
-    for (int16_t& value : values) {
-        if (value == kAce)
-            value = kAceHigh;
-    }
-    sortFive(values);
-    return values;
+    const ValueList& values = hand.sortedValues();
+    size_t aces = 0;
+    while (aces < values.size() && values[aces] == kAce)
+        ++aces;
+    ValueList rewritten{};
+    size_t next = 0;
+    size_t from = aces;
+    while (from < values.size() && values[from] < kAceHigh)
+        rewritten[next++] = values[from++];
+    for (size_t ace = 0; ace < aces; ++ace)
+        rewritten[next++] = kAceHigh;
+    while (from < values.size())
+        rewritten[next++] = values[from++];
+    return rewritten;
 }
