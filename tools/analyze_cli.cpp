@@ -58,7 +58,8 @@ const char* const kFooter = R"HELP(Commands:
                           input and prints HAND<TAB>C1 C2 C3 C4 C5 before each hand's 32 lines.
   return --game N         plays the best hold of every deal and prints, for each pay-table row
                           and then (none) for the losing hands,
-                          NAME<TAB>COMBINATIONS<TAB>PROBABILITY<TAB>RETURN, then RETURN<TAB>R.
+                          NAME<TAB>COMBINATIONS<TAB>PROBABILITY<TAB>RETURN (the row's share
+                          of the return; both to 12 decimals), then RETURN<TAB>R (8 decimals).
                           Each deal weighs the least common multiple of the numbers of possible
                           draws, shared equally among the draws of its best hold, so every
                           count is whole. Shows its progress on a terminal after a second.
@@ -202,8 +203,10 @@ bool isCommand(const CLI::App& app, const std::string& name) {
 int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
     std::ostream& out = io.out;
     std::ostream& err = io.err;
-    CLI::App app{"Inspects the rules of Kelvory Poker 2: hand names, payouts and the deal.",
-                 "kelvory-analyze"};
+    CLI::App app{
+        "Inspects the rules of Kelvory Poker 2: hand names, payouts, the deal and the best "
+        "play.",
+        "kelvory-analyze"};
     app.footer(kFooter);
     app.require_subcommand(0, 1);
 
