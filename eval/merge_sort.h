@@ -15,8 +15,9 @@ using SortableFive = std::span<int16_t, 5>;
 // 0 <= low <= middle < high <= 4.
 [[gnu::always_inline]] inline void mergeRuns(SortableFive values, int low, int middle, int high) {
     // One slot more than the elements, so that the element one past the right run lies inside
-    // the buffer and the compiler may load both candidates before it chooses.
-    std::array<int16_t, 6> runs;
+    // the buffer and the compiler may load both candidates before it chooses; zeroed, so that
+    // such a load never reads an unset slot.
+    std::array<int16_t, 6> runs{};
     for (int i = low; i <= high; ++i)
         runs[i] = values[i];
     int left = low;
