@@ -26,8 +26,11 @@ void printHolds(std::ostream& out, const Deal& dealt, const std::array<HoldValue
         std::string held;
         for (int position = 0; position < 5; ++position) {
             mask += hold.holds(position) ? 'H' : '-';
-            if (hold.holds(position))
-                held += (held.empty() ? "" : " ") + std::to_string(dealt[position]);
+            if (!hold.holds(position))
+                continue;
+            if (!held.empty())
+                held += ' ';
+            held += std::to_string(dealt[position]);
         }
         out << mask << '\t' << valueText(hold, 9) << '\t' << held << '\n';
     }
