@@ -3,6 +3,7 @@
 #include <atomic>
 #include <numeric>
 
+#include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"
 #include "analysis/combinations.h"
 #include "analysis/parallel_for.h"
@@ -34,7 +35,8 @@ double GameReturn::value() const {
     return static_cast<double>(paid) / static_cast<double>(totalCombinations);
 }
 
-GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress) {
+GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress,
+                         std::stop_token stop) {
     const GameRules& rules = tables.rules();
     const int n = rules.deckSize();
     const int64_t dealWeight = drawWeight(n - 5);
@@ -46,11 +48,13 @@ GameReturn computeReturn(const GameTables& tables, int threads, const ProgressRe
         progress(0.0);
     // One work item per largest dealt code, the largest (and longest) first.
     parallelFor(items, threads, [&](int64_t item, int thread) {
+        if (stop.stop_requested())
+            return;
         std::array<int64_t, kMaxPayClasses>& counts = partial[thread];
         const auto top = static_cast<int16_t>(n - 1 - item);
         card_sets::forEachSetTopped<5>(top, [&](const Deal& deal, uint32_t) {
             const int classSize = suitClassSize(deal);
-            if (classSize == 0)
+            if (classSize == 0 || stop.stop_requested())
                 return;
             const std::array<HoldValue, 32> holds = valueHolds(tables, deal);
             const HoldValue* best = &holds[0];
@@ -67,6 +71,8 @@ GameReturn computeReturn(const GameTables& tables, int threads, const ProgressRe
             progress(static_cast<double>(finished) / items);
     });
 
+    if (stop.stop_requested())
+        throw AnalysisStopped();
     GameReturn result;
     result.totalCombinations = combinations::choose(n, 5) * dealWeight;
     for (int c = 0; c < rules.classCount(); ++c) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct GameReturn {
 using ProgressReport = std::function<void(double fraction)>;
 
 // Plays the best hold of every deal of the game on `threads` threads, the calling thread among
-// them. progress, if given, is called on the calling thread only, now and then.
-GameReturn computeReturn(const GameTables& tables, int threads,
-                         const ProgressReport& progress = {});
+// them. progress, if given, is called on the calling thread only, now and then. Throws
+// AnalysisStopped when stop is requested before the return is done.
+GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress = {},
+                         std::stop_token stop = {});

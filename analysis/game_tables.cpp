@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"
 #include "analysis/combinations.h"
 #include "analysis/parallel_for.h"
@@ -21,14 +22,16 @@ std::array<int32_t, kMaxPayClasses> widen(const std::vector<Count>& counts, uint
 
 }  // namespace
 
-GameTables::GameTables(const GameRules& rules, int threads) : m_rules(rules) {
+GameTables::GameTables(const GameRules& rules, int threads, std::stop_token stop) : m_rules(rules) {
     const int n = rules.deckSize();
     static_assert(std::numeric_limits<uint8_t>::max() >= kCardCount - 4);
     static_assert(std::numeric_limits<uint16_t>::max() >= choose(kCardCount - 3, 2));
     m_handClass.resize(choose(n, 5));
-    classifyEveryHand(threads);
+    classifyEveryHand(threads, stop);
     m_byFour.resize(choose(n, 4) * kMaxPayClasses);
-    countFourCardSets(threads);
+    countFourCardSets(threads, stop);
+    if (stop.stop_requested())
+        throw AnalysisStopped();
     m_byThree.resize(choose(n, 3) * kMaxPayClasses);
     countFromLargerSets<3>(m_byThree, m_byFour);
     m_byTwo.resize(choose(n, 2) * kMaxPayClasses);
@@ -41,9 +44,11 @@ GameTables::GameTables(const GameRules& rules, int threads) : m_rules(rules) {
 
 // One work item per largest code; the items with the largest codes hold the most hands and go
 // first, so the threads finish together.
-void GameTables::classifyEveryHand(int threads) {
+void GameTables::classifyEveryHand(int threads, const std::stop_token& stop) {
     const int n = m_rules.deckSize();
     parallelFor(n - 4, threads, [&](int64_t item, int) {
+        if (stop.stop_requested())
+            return;
         const auto top = static_cast<int16_t>(n - 1 - item);
         card_sets::forEachSetTopped<5>(top, [&](const card_sets::CardSet<5>& hand, uint32_t rank) {
             m_handClass[rank] = static_cast<uint8_t>(m_rules.classify(hand));
@@ -51,9 +56,11 @@ void GameTables::classifyEveryHand(int threads) {
     });
 }
 
-void GameTables::countFourCardSets(int threads) {
+void GameTables::countFourCardSets(int threads, const std::stop_token& stop) {
     const int n = m_rules.deckSize();
     parallelFor(n - 3, threads, [&](int64_t item, int) {
+        if (stop.stop_requested())
+            return;
         const auto top = static_cast<int16_t>(n - 1 - item);
         card_sets::forEachSetTopped<4>(top, [&](const card_sets::CardSet<4>& set, uint32_t rank) {
             uint8_t* row = m_byFour.data() + size_t{rank} * kMaxPayClasses;

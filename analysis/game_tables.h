@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 #include "analysis/game_rules.h"
@@ -14,8 +15,9 @@
 class GameTables {
 public:
     // Builds the tables of the game on `threads` threads, the calling thread among them. The
-    // rules must outlive the tables.
-    GameTables(const GameRules& rules, int threads);
+    // rules must outlive the tables. Throws AnalysisStopped when stop is requested before the
+    // tables are done; the threads notice it within a few milliseconds.
+    GameTables(const GameRules& rules, int threads, std::stop_token stop = {});
 
     const GameRules& rules() const { return m_rules; }
 
@@ -31,8 +33,8 @@ private:
     template <typename Count>
     using CountsBySet = std::vector<Count>;
 
-    void classifyEveryHand(int threads);
-    void countFourCardSets(int threads);
+    void classifyEveryHand(int threads, const std::stop_token& stop);
+    void countFourCardSets(int threads, const std::stop_token& stop);
     template <int Size, typename Smaller, typename Larger>
     void countFromLargerSets(CountsBySet<Smaller>& counts, const CountsBySet<Larger>& larger);
 

@@ -10,4 +10,4 @@ ctest --preset dev -j "$(nproc)"
 # The analysis test that runs beside the game's own thread, again under ThreadSanitizer.
 cmake --preset tsan >/dev/null
 cmake --build --preset tsan
-ctest --preset tsan
+ctest --preset tsan -j "$(nproc)"

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <thread>
 
-#include "analysis/game_return.h"
 #include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
@@ -19,31 +18,37 @@
 
 namespace {
 
+// The holds of a few deals and the census of the whole deck, which the tables hold.
 struct Analysis {
-    std::array<HoldValue, 32> holds;
-    std::vector<ReturnLine> lines;
+    std::vector<std::array<HoldValue, 32>> holds;
+    std::array<int32_t, kMaxPayClasses> census;
 };
 
-Analysis analyse(const GameInfo& game, const Deal& dealt) {
+Analysis analyse(const GameInfo& game, const std::vector<Deal>& deals) {
     const GameRules rules(game);
     const GameTables tables(rules, 2);
-    return {rankHolds(tables, dealt), computeReturn(tables, 2).lines};
+    Analysis analysis{{}, tables.handsContaining({})};
+    for (const Deal& dealt : deals)
+        analysis.holds.push_back(rankHolds(tables, dealt));
+    return analysis;
 }
 
 void expectSameAnalysis(const Analysis& a, const Analysis& b) {
-    for (size_t i = 0; i < a.holds.size(); ++i) {
-        EXPECT_EQ(a.holds[i].heldMask, b.holds[i].heldMask) << i;
-        EXPECT_EQ(a.holds[i].totalPay, b.holds[i].totalPay) << i;
+    EXPECT_EQ(a.census, b.census);
+    ASSERT_EQ(a.holds.size(), b.holds.size());
+    for (size_t deal = 0; deal < a.holds.size(); ++deal) {
+        for (size_t i = 0; i < a.holds[deal].size(); ++i) {
+            EXPECT_EQ(a.holds[deal][i].heldMask, b.holds[deal][i].heldMask) << deal << ' ' << i;
+            EXPECT_EQ(a.holds[deal][i].totalPay, b.holds[deal][i].totalPay) << deal << ' ' << i;
+        }
     }
-    ASSERT_EQ(a.lines.size(), b.lines.size());
-    for (size_t i = 0; i < a.lines.size(); ++i)
-        EXPECT_EQ(a.lines[i].combinations, b.lines[i].combinations) << a.lines[i].handName;
 }
 
 TEST(WorkerThreadTest, AnalysesDeucesWildWhileTheGameSwitchesGames) {
     const GameInfo& deucesWild = *findGame(kGameDeucesWild);
-    const Deal dealt = handOf("2s 9h 2h Th Jh");
-    const Analysis undisturbed = analyse(deucesWild, dealt);
+    const std::vector<Deal> deals{handOf("2s 9h 2h Th Jh"), handOf("3c 4d 5h 2c Kc"),
+                                  handOf("2s 2h 2d 2c As")};
+    const Analysis undisturbed = analyse(deucesWild, deals);
 
     // The game's own side: the global card table, the selected game, and hands named and paid
     // through the global front and cashier, as the window plays them.
@@ -54,13 +59,13 @@ TEST(WorkerThreadTest, AnalysesDeucesWildWhileTheGameSwitchesGames) {
     std::atomic<bool> finished{false};
     Analysis disturbed;
     std::jthread worker([&] {
-        disturbed = analyse(deucesWild, dealt);
+        disturbed = analyse(deucesWild, deals);
         finished = true;
     });
     int switches = 0;
     while (!finished) {
         selectGame(*findGame(switches % 2 == 0 ? kGameJacksOrBetter : kGameDeucesWild));
-        Deal hand = dealt;
+        Deal hand = deals[0];
         cashier.payout(front.evaluateHand(hand), 5);
         ++switches;
     }
