@@ -11,6 +11,8 @@
 #include "ui/hold_controls.h"
 #include "ui/main_window_controls.h"
 
+class QShortcut;
+
 // The game window: a fixed 821 x 607 client area covered by the felt background picture, with
 // every control of the table on it. It shows what the game tells it through IGameView and passes
 // the player's actions to the game's handlers. User-interface thread only.
@@ -23,9 +25,15 @@ public:
     // read.
     MainWindow();
 
-    // From now on the player's actions go to handlers, and closing the window runs their
-    // Form_Unload. handlers must outlive the window or the window's closing, whichever is first.
+    // From now on the player's actions go to handlers, by mouse and by the keys 1 to 5 (hold or
+    // release that card of hand 1) and Enter (Deal, while it is enabled), and closing the window
+    // runs their Form_Unload. handlers must outlive the window or the window's closing, whichever
+    // is first.
     void connectHandlers(IGameHandlers& handlers);
+
+    // Hand 1's cards and the HOLD markers over them, for the marks the trainer lays on the table.
+    const std::array<PictureBox*, kHandSize>& hand1Cards() const { return m_controls.hands[0]; }
+    const std::array<PictureBox*, kHandSize>& holdMarkers() const { return m_controls.picHold; }
 
     using QWidget::setEnabled;
 
@@ -67,6 +75,8 @@ protected:
 
 private:
     void setGameButtonsEnabled(bool enabled);
+    // A key of this window, acting while it is the active window.
+    QShortcut* makeKey(int key);
 
     QPixmap m_backgroundPicture;
     QPixmap m_aboutLogo;
