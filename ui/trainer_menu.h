@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class ITrainerCommands;
+class QAction;
+class QMenu;
+class QPoint;
+class QWidget;
+class TrainerWindows;
+
+// The trainer's way in on the table: a context menu on a right click (Hint, Analysis, Statistics,
+// the Error alert option and Keys) and the keys H, A and S of its entries, which work while the
+// table's window is the active one. User-interface thread only.
+class TrainerMenu : public QObject {
+public:
+    // table is the game window. The windows and commands must outlive this object.
+    TrainerMenu(QWidget* table, TrainerWindows& windows, ITrainerCommands& commands);
+
+    QMenu* menu() const { return m_menu; }
+
+private:
+    void popUp(const QPoint& position);
+
+    QWidget* m_table;
+    ITrainerCommands& m_commands;
+    QMenu* m_menu;
+    QAction* m_errorAlert;
+};
+
+// What the Keys entry of the menu shows.
+extern const char* const kTableKeysText;
