@@ -7,9 +7,9 @@
 #include <string_view>
 #include <utility>
 
-#include "control/number_text.h"
 #include "control/player_messages.h"
 #include "control/reset_balance_dialog.h"
+#include "control/stored_values.h"
 #include "control/win_sound.h"
 #include "core/asset_root.h"
 #include "core/constants.h"
@@ -22,7 +22,6 @@ constexpr int16_t kFullBet = 15;
 constexpr int16_t kFullHandBet = 5;
 constexpr int32_t kBalanceOnFailure = 10000;
 constexpr int32_t kFirstBalance = 80;  // replaces a stored balance of 0
-constexpr int16_t kDefaultSoundLevel = 1;
 constexpr int16_t kLoudestSoundLevel = 5;
 
 constexpr std::array<std::string_view, 6> kSoundLevelEntries{
@@ -211,10 +210,8 @@ void cGameController::cmdCashOut_Click() {
     m_soundManager->pumpTheJam(sound_events::kQuitting);
     // Credits bet on a game that was never dealt go back into the stored balance.
     const int32_t balance = m_credits + m_totalBet;
-    const bool saved = m_store.write(stored::kApplication, stored::kBalanceSection,
-                                     stored::kBalanceKey, std::to_string(balance)) &&
-                       m_store.write(stored::kApplication, stored::kSoundSection,
-                                     stored::kSoundLevelKey, std::to_string(m_soundLevel));
+    const bool saved = writeStoredNumber(m_store, stored::kBalance, balance) &&
+                       writeStoredNumber(m_store, stored::kSoundLevel, m_soundLevel);
     if (!saved) {
         m_view.showMessage(messages::kCashOutNotSaved);
         return;
@@ -305,17 +302,13 @@ void cGameController::showBets() {
 }
 
 int32_t cGameController::readStoredBalance() const {
-    const std::string text =
-        m_store.read(stored::kApplication, stored::kBalanceSection, stored::kBalanceKey, "0");
-    return toInt32(text).value_or(kBalanceOnFailure);
+    return readStoredNumber(m_store, stored::kBalance).value_or(kBalanceOnFailure);
 }
 
 int16_t cGameController::readStoredSoundLevel() const {
-    const std::string text =
-        m_store.read(stored::kApplication, stored::kSoundSection, stored::kSoundLevelKey, "1");
-    const std::optional<int32_t> level = toInt32(text);
+    const std::optional<int32_t> level = readStoredNumber(m_store, stored::kSoundLevel);
     if (!level || *level < 0 || *level > kLoudestSoundLevel)
-        return kDefaultSoundLevel;
+        return static_cast<int16_t>(stored::kSoundLevel.defaultNumber);
     return static_cast<int16_t>(*level);
 }
 

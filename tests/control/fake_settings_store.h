@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "control/settings_store.h"
+#include "control/stored_values.h"
 
 class FakeSettingsStore : public ISettingsStore {
 public:
@@ -26,18 +26,10 @@ public:
     }
 
     // The game's balance and sound level, as stored text; nothing when absent.
-    std::optional<std::string> balance() const {
-        return value(stored::kBalanceSection, stored::kBalanceKey);
-    }
-    std::optional<std::string> soundLevel() const {
-        return value(stored::kSoundSection, stored::kSoundLevelKey);
-    }
-    void setBalance(std::string_view text) {
-        m_values[keyOf(stored::kApplication, stored::kBalanceSection, stored::kBalanceKey)] = text;
-    }
-    void setSoundLevel(std::string_view text) {
-        m_values[keyOf(stored::kApplication, stored::kSoundSection, stored::kSoundLevelKey)] = text;
-    }
+    std::optional<std::string> balance() const { return value(stored::kBalance); }
+    std::optional<std::string> soundLevel() const { return value(stored::kSoundLevel); }
+    void setBalance(std::string_view text) { m_values[keyOf(stored::kBalance)] = text; }
+    void setSoundLevel(std::string_view text) { m_values[keyOf(stored::kSoundLevel)] = text; }
 
     bool failWrites = false;
     int writes = 0;
@@ -48,9 +40,12 @@ private:
     static Key keyOf(std::string_view application, std::string_view section, std::string_view key) {
         return {std::string(application), std::string(section), std::string(key)};
     }
+    static Key keyOf(const StoredValue& value) {
+        return keyOf(stored::kApplication, value.section, value.key);
+    }
 
-    std::optional<std::string> value(std::string_view section, std::string_view key) const {
-        const auto found = m_values.find(keyOf(stored::kApplication, section, key));
+    std::optional<std::string> value(const StoredValue& stored) const {
+        const auto found = m_values.find(keyOf(stored));
         if (found == m_values.end())
             return std::nullopt;
         return found->second;
