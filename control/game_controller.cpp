@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,6 +23,14 @@ constexpr int16_t kFullBet = 15;
 constexpr int16_t kFullHandBet = 5;
 constexpr int32_t kBalanceOnFailure = 10000;
 constexpr int32_t kFirstBalance = 80;  // replaces a stored balance of 0
+// A stored balance is brought into this range when it is read. Nine digits leave more than
+// 10^9 credits of room to the 32-bit limits, so no bet or win of a game, nor of tens of
+// thousands of games, can take the balance past them. Only a hand-edited store holds more.
+constexpr int32_t kHighestStoredBalance = 999'999'999;
+constexpr int32_t kLowestStoredBalance = -kHighestStoredBalance;
+static_assert(int64_t{kHighestStoredBalance} + std::numeric_limits<int16_t>::max() <=
+                  std::numeric_limits<int32_t>::max(),
+              "a win of a game, a 16-bit number, fits above the highest stored balance");
 constexpr int16_t kLoudestSoundLevel = 5;
 
 constexpr std::array<std::string_view, 6> kSoundLevelEntries{
@@ -302,7 +311,10 @@ void cGameController::showBets() {
 }
 
 int32_t cGameController::readStoredBalance() const {
-    return readStoredNumber(m_store, stored::kBalance).value_or(kBalanceOnFailure);
+    const std::optional<int32_t> balance = readStoredNumber(m_store, stored::kBalance);
+    if (!balance)
+        return kBalanceOnFailure;
+    return std::clamp(*balance, kLowestStoredBalance, kHighestStoredBalance);
 }
 
 int16_t cGameController::readStoredSoundLevel() const {

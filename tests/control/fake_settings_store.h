@@ -1,6 +1,6 @@
 #pragma once
 
-// An in-memory settings store whose writes can be made to fail.
+// An in-memory settings store whose writes can be made to fail or be overwritten.
 
 #include <map>
 #include <string>
@@ -22,6 +22,8 @@ public:
         if (failWrites)
             return false;
         m_values[keyOf(application, section, key)] = std::string(text);
+        if (balanceStoredByOthers)
+            setBalance(*balanceStoredByOthers);
         return true;
     }
 
@@ -32,6 +34,8 @@ public:
     void setSoundLevel(std::string_view text) { m_values[keyOf(stored::kSoundLevel)] = text; }
 
     bool failWrites = false;
+    // When set, another program stores this balance right after each write.
+    std::optional<std::string> balanceStoredByOthers;
     int writes = 0;
 
 private:
