@@ -14,6 +14,7 @@
 #include "control/win_sound.h"
 #include "core/asset_root.h"
 #include "core/constants.h"
+#include "core/picture_catalog.h"
 
 namespace {
 
@@ -37,8 +38,6 @@ constexpr std::array<std::string_view, 6> kSoundLevelEntries{
     "0 - Mute", "1 - Little", "2 - A Bit", "3 - Some", "4 - More", "5 - Always!",
 };
 
-constexpr std::string_view kCardBackPicture = "Cards/back.gif";
-
 constexpr std::chrono::milliseconds kPauseStep = 100ms;
 constexpr std::chrono::milliseconds kSlowestPause = 200ms;
 
@@ -58,14 +57,6 @@ Cards cardsOf(const Hand& hand) {
     return Cards(hand.data(), kHandSize);
 }
 
-std::string bannerPicture(std::string_view handName) {
-    return "Cards/" + std::string(handName) + ".gif";
-}
-
-std::string payTableFolderOf(const GameInfo& game) {
-    return "PayTables/" + std::string(game.payTableFolder) + "/";
-}
-
 }  // namespace
 
 cGameController::cGameController(IGameView& view, ISettingsStore& store,
@@ -80,7 +71,7 @@ bool cGameController::Form_Load() {
         return false;
     m_dealer.m_discard.fill(true);
     buildCardTable();
-    if (reportMissing(m_view.loadCardBack(kCardBackPicture)))
+    if (reportMissing(m_view.loadCardBack(picture_catalog::cardBackPicture())))
         return false;
     m_dealer.resetHands();
     m_awaitingDraw = false;
@@ -174,7 +165,7 @@ int16_t cGameController::payHand(int hand, Hand& cards) {
         return 0;
     const int16_t won = m_cashier.payout(name, m_handBets[hand]);
     // A missing banner stays hidden; picture failures in play are not reported.
-    m_view.showResultBanner(hand, bannerPicture(name));
+    m_view.showResultBanner(hand, picture_catalog::bannerPicture(name));
     return won;
 }
 
@@ -294,13 +285,13 @@ void cGameController::toggleHold(int position) {
 void cGameController::setGame(const GameInfo& game) {
     gameVariant = game.variant;
     deckMax = game.deckMax;
-    m_payTableFolder = payTableFolderOf(game);
+    m_payTableFolder = picture_catalog::payTableFolder(game);
 }
 
 MissingFile cGameController::showPayTable() {
     m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
     const int16_t bet = std::max<int16_t>(m_handBets[0], 1);
-    return m_view.showPayTable(m_payTableFolder + std::to_string(bet) + "pay.gif");
+    return m_view.showPayTable(picture_catalog::payTablePicture(m_payTableFolder, bet));
 }
 
 void cGameController::showBets() {

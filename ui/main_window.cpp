@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/constants.h"
+#include "core/picture_catalog.h"
 #include "ui/about_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
@@ -12,6 +13,9 @@
 #include "ui/twips.h"
 
 namespace {
+
+using picture_catalog::interfacePicture;
+using picture_catalog::InterfacePicture;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -31,14 +35,14 @@ MissingFile missingFileOf(Load load) {
 }  // namespace
 
 MainWindow::MainWindow()
-    : m_backgroundPicture(loadPicture("Interface/background.gif")),
-      m_aboutLogo(loadPicture("Interface/about-logo.gif")),
+    : m_backgroundPicture(loadPicture(interfacePicture(InterfacePicture::tableBackground))),
+      m_aboutLogo(loadPicture(interfacePicture(InterfacePicture::aboutLogo))),
       m_controls(buildMainWindowControls(this)),
       m_cardRows(m_controls.hands, m_cardImages),
       m_holdControls(m_controls.cmdHold, m_controls.picHold, m_buttonPictures) {
     setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
-    setWindowIcon(loadPicture("Interface/spade-icon.png"));
+    setWindowIcon(loadPicture(interfacePicture(InterfacePicture::windowIcon)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
