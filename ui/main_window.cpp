@@ -169,10 +169,14 @@ void MainWindow::hideResultBanners() {
 
 MissingFile MainWindow::showPayTable(std::string_view picture) {
     PictureBox* payTable = m_controls.picPayTable;
-    return missingFileOf([payTable, picture] {
-        payTable->setPicture(loadPicture(picture));
-        payTable->resize(twipsToPixels(3020), payTable->height());
-    });
+    const MissingFile missing =
+        missingFileOf([payTable, picture] { payTable->setPicture(loadPicture(picture)); });
+    // The previous table would show the amounts of another bet or game: a table that cannot be
+    // loaded leaves the box's own background.
+    if (missing)
+        payTable->setPicture(QPixmap());
+    payTable->resize(twipsToPixels(3020), payTable->height());
+    return missing;
 }
 
 void MainWindow::enableGameButtons() {
