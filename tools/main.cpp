@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -5,5 +6,8 @@
 #include "tools/analyze_cli.h"
 
 int main(int argc, char** argv) {
+    // A reader that has gone away makes the write fail instead of killing the tool, so that a
+    // lost result is reported and ends with exit status 1.
+    std::signal(SIGPIPE, SIG_IGN);
     return runAnalyze(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }
