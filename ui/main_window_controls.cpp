@@ -1,5 +1,6 @@
 #include "ui/main_window_controls.h"
 
+#include <QAbstractItemView>
 #include <QString>
 #include <string>
 
@@ -69,6 +70,8 @@ QComboBox* makeSoundList(QWidget* window) {
         palette.setColor(role, Qt::white);
     }
     list->setPalette(palette);
+    // The open list is a window of its own, which takes no colours from the window it opens in.
+    list->view()->setPalette(palette);
     return list;
 }
 
