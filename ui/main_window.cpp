@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/constants.h"
 #include "core/picture_catalog.h"
@@ -34,11 +35,11 @@ MissingFile missingFileOf(Load load) {
 
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(CardPause pause)
     : m_backgroundPicture(loadPicture(interfacePicture(InterfacePicture::tableBackground))),
       m_aboutLogo(loadPicture(interfacePicture(InterfacePicture::aboutLogo))),
       m_controls(buildMainWindowControls(this)),
-      m_cardRows(m_controls.hands, m_cardImages),
+      m_cardRows(m_controls.hands, m_cardImages, std::move(pause)),
       m_holdControls(m_controls.cmdHold, m_controls.picHold, m_buttonPictures) {
     setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
