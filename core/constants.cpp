@@ -7,23 +7,29 @@ CardTable cardTable;
 int32_t gameVariant = 333;
 int16_t deckMax = 51;
 
-void buildCardTable() {
+CardTable makeCardTable() {
+    CardTable table;
     int16_t code = 0;
     for (int16_t suit = 1; suit <= 4; ++suit) {
         for (int16_t value = 3; value <= 13; ++value) {
-            cardTable[code].setSuit(suit);
-            cardTable[code].setValue(value);
+            table[code].setSuit(suit);
+            table[code].setValue(value);
             ++code;
         }
-        cardTable[43 + suit].setSuit(suit);
-        cardTable[43 + suit].setValue(1);
-        cardTable[47 + suit].setSuit(suit);
-        cardTable[47 + suit].setValue(kNaturalDeuceValue);
+        table[43 + suit].setSuit(suit);
+        table[43 + suit].setValue(1);
+        table[47 + suit].setSuit(suit);
+        table[47 + suit].setValue(kNaturalDeuceValue);
     }
-    cardTable[52].setValue(15);
-    cardTable[52].setSuit(kJokerSuit);
-    cardTable[53].setValue(16);
-    cardTable[53].setSuit(kJokerSuit);
+    table[52].setValue(15);
+    table[52].setSuit(kJokerSuit);
+    table[53].setValue(16);
+    table[53].setSuit(kJokerSuit);
+    return table;
+}
+
+void buildCardTable() {
+    cardTable = makeCardTable();
 }
 
 namespace {

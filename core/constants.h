@@ -29,8 +29,11 @@ extern int32_t gameVariant;
 // The highest card code that can be dealt in the selected game: 51, 52 or 53.
 extern int16_t deckMax;
 
-// Creates the 54 cards in the layout above, with natural deuces.
+// Fills cardTable with the 54 cards in the layout above, with natural deuces.
 void buildCardTable();
+
+// The 54 cards in the layout above, with natural deuces, in a table of the caller's own.
+CardTable makeCardTable();
 
 // Returns a code from 0 to maxCode inclusive, every code equally likely (0 for maxCode <= 0).
 // The generator is seeded once from the system's entropy source, and the current time is mixed

@@ -10,6 +10,15 @@ const GameInfo* findGame(int32_t variant) {
     return nullptr;
 }
 
+CardTable cardTableFor(const GameInfo& game) {
+    CardTable table = makeCardTable();
+    if (game.wildDeuces) {
+        for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code)
+            table[code].setValue(kWildValue);
+    }
+    return table;
+}
+
 void makeDeucesWild() {
     for (int16_t code = 0; code <= deckMax; ++code) {
         if (cardTable[code].getValue() == kNaturalDeuceValue)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/constants.h"
+
 enum GameCode : int32_t {
     kGameJacksOrBetter = 333,
     kGameBonusPoker = 334,
@@ -39,6 +41,10 @@ inline constexpr std::array<GameInfo, 8> kGames{{
 
 // The game with that code, or nullptr for a code outside 333..340.
 const GameInfo* findGame(int32_t variant);
+
+// A card table of the layout of buildCardTable with the card values of that game: the deuces
+// wild (value 16) in the deuces games, natural otherwise. Touches no global.
+CardTable cardTableFor(const GameInfo& game);
 
 // Gives the four deuces the wild value 16 (every card of value 2 among codes 0..deckMax).
 void makeDeucesWild();

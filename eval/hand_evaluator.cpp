@@ -7,14 +7,18 @@
 using namespace hand_names;
 
 void cHandEvaluator::HE_Initialize() {
-    m_evaluators.emplace();
+    m_evaluators.emplace(m_table);
 }
 
 std::string_view cHandEvaluator::evaluateHand(std::span<int16_t, 5> hand) const {
+    return evaluateHand(hand, gameVariant);
+}
+
+std::string_view cHandEvaluator::evaluateHand(std::span<int16_t, 5> hand, int32_t variant) const {
     if (!m_evaluators)
         return kNone;
     const Evaluators& e = *m_evaluators;
-    switch (gameVariant) {
+    switch (variant) {
         case kGameJacksOrBetter:
             return e.jacksOrBetter.evaluateHand(hand);
         case kGameTensOrBetter:

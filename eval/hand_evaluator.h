@@ -13,6 +13,10 @@
 
 class cHandEvaluator {
 public:
+    // The evaluators will read card values and suits from table, which must outlive the front:
+    // the game's global cardTable, or a table of the caller's own.
+    explicit cHandEvaluator(const CardTable& table = cardTable) : m_table(table) {}
+
     // Creates the four evaluators. Call once before the first evaluateHand.
     void HE_Initialize();
 
@@ -23,12 +27,21 @@ public:
     // untouched.
     std::string_view evaluateHand(std::span<int16_t, 5> hand) const;
 
+    // The same under the game of code variant, whatever game is selected. Reads no global but the
+    // card table the front was given, so threads that each own a front and a table may call it
+    // while the game changes its selection.
+    std::string_view evaluateHand(std::span<int16_t, 5> hand, int32_t variant) const;
+
 private:
     struct Evaluators {
+        explicit Evaluators(const CardTable& table)
+            : jacksOrBetter(table), tensOrBetter(table), jokerPoker(table), wildPoker(table) {}
+
         cHE_JacksOrBetter jacksOrBetter;  // 333, 334, 335
         cHE_TensOrBetter tensOrBetter;    // 339
         cHE_JokerPoker jokerPoker;        // 336, 337
         cHE_WildPoker wildPoker;          // 338, 340
     };
+    const CardTable& m_table;
     std::optional<Evaluators> m_evaluators;
 };

@@ -3,16 +3,17 @@
 #include "eval/merge_sort.h"
 #include "eval/wild_orders.h"
 
-int cHE_JokerPoker::countWilds(FiveCards hand) {
-    if (suitOf(hand[3]) == kJokerSuit)
+int cHE_JokerPoker::countWilds(const FiveCards& hand) {
+    if (hand.suitAt(3) == kJokerSuit)
         return 2;
-    if (suitOf(hand[4]) == kJokerSuit)
+    if (hand.suitAt(4) == kJokerSuit)
         return 1;
     return 0;
 }
 
-std::string_view cHE_JokerPoker::evaluateHand(std::span<int16_t, 5> hand) const {
-    sortFive(hand);
+std::string_view cHE_JokerPoker::evaluateHand(std::span<int16_t, 5> codes) const {
+    sortFive(codes);
+    const FiveCards hand(codes, m_table);
     switch (countWilds(hand)) {
         case 1:
             return wild_orders::oneWildOrder(hand, countWilds);

@@ -13,10 +13,11 @@ using SortableFive = std::span<int16_t, 5>;
 // An element of the right run goes first only when it is strictly smaller, so equal elements
 // keep their order; once a run is used up the rest of the other follows. Requires
 // 0 <= low <= middle < high <= 4.
-inline void mergeRuns(SortableFive values, int low, int middle, int high) {
+[[gnu::always_inline]] inline void mergeRuns(SortableFive values, int low, int middle, int high) {
     // One slot more than the elements, so that the element one past the right run lies inside
-    // the buffer and the compiler may load both candidates before it chooses.
-    std::array<int16_t, 6> runs;
+    // the buffer and the compiler may load both candidates before it chooses; zeroed, so that
+    // such a load never reads an unset slot.
+    std::array<int16_t, 6> runs{};
     for (int i = low; i <= high; ++i)
         runs[i] = values[i];
     int left = low;
@@ -35,7 +36,7 @@ inline void mergeRuns(SortableFive values, int low, int middle, int high) {
 // Splits at the floor of the midpoint, so 0..4 splits into 0..2 and 3..4, then 0..1 and 2. The
 // bounds are template arguments so that the whole sort unrolls into straight-line code.
 template <int Low, int High>
-void mergeSortRange(SortableFive values) {
+[[gnu::always_inline]] inline void mergeSortRange(SortableFive values) {
     static_assert(0 <= Low && High <= 4);
     if constexpr (Low < High) {
         constexpr int middle = (Low + High) / 2;

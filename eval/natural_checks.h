@@ -13,10 +13,10 @@
 namespace natural_checks {
 
 // All five cards share a suit.
-inline bool isFlush(FiveCards hand) {
-    const int16_t suit = suitOf(hand[0]);
-    return suitOf(hand[1]) == suit && suitOf(hand[2]) == suit && suitOf(hand[3]) == suit &&
-           suitOf(hand[4]) == suit;
+inline bool isFlush(const FiveCards& hand) {
+    const int16_t suit = hand.suitAt(0);
+    return hand.suitAt(1) == suit && hand.suitAt(2) == suit && hand.suitAt(3) == suit &&
+           hand.suitAt(4) == suit;
 }
 
 namespace detail {
@@ -29,46 +29,46 @@ inline bool isRoyalPattern(const ValueList& v) {
 }  // namespace detail
 
 // The values are exactly A, 10, J, Q, K.
-inline bool isRoyal(FiveCards hand) {
+inline bool isRoyal(const FiveCards& hand) {
     return detail::isRoyalPattern(sortedValues(hand));
 }
 
 // Five consecutive values, the ace playing low (A-2-3-4-5) or, through the royal pattern, high
 // (10-J-Q-K-A). Nothing wraps around the ace.
-inline bool isStraight(FiveCards hand) {
+inline bool isStraight(const FiveCards& hand) {
     const ValueList v = sortedValues(hand);
     const bool consecutive =
         v[1] == v[0] + 1 && v[2] == v[1] + 1 && v[3] == v[2] + 1 && v[4] == v[3] + 1;
     return consecutive || detail::isRoyalPattern(v);
 }
 
-inline bool isFourOfAKind(FiveCards hand) {
+inline bool isFourOfAKind(const FiveCards& hand) {
     const ValueList v = sortedValues(hand);
     return (v[0] == v[1] && v[1] == v[2] && v[2] == v[3]) ||
            (v[1] == v[2] && v[2] == v[3] && v[3] == v[4]);
 }
 
-inline bool isFullHouse(FiveCards hand) {
+inline bool isFullHouse(const FiveCards& hand) {
     const ValueList v = sortedValues(hand);
     return (v[0] == v[1] && v[1] == v[2] && v[3] == v[4]) ||
            (v[0] == v[1] && v[2] == v[3] && v[3] == v[4]);
 }
 
 // True for any hand holding three cards of one value, full houses and fours included.
-inline bool isThreeOfAKind(FiveCards hand) {
+inline bool isThreeOfAKind(const FiveCards& hand) {
     const ValueList v = sortedValues(hand);
     return (v[0] == v[1] && v[1] == v[2]) || (v[1] == v[2] && v[2] == v[3]) ||
            (v[2] == v[3] && v[3] == v[4]);
 }
 
 // True for any hand holding two pairs, full houses and fours included.
-inline bool isTwoPair(FiveCards hand) {
+inline bool isTwoPair(const FiveCards& hand) {
     const ValueList v = sortedValues(hand);
     return (v[0] == v[1] && (v[2] == v[3] || v[3] == v[4])) || (v[1] == v[2] && v[3] == v[4]);
 }
 
 // A pair of aces, or a pair of a value above pairThreshold.
-inline bool isHighPair(FiveCards hand, int16_t pairThreshold) {
+inline bool isHighPair(const FiveCards& hand, int16_t pairThreshold) {
     const ValueList v = sortedValues(hand);
     if (v[0] == kAce && v[1] == kAce)
         return true;
@@ -82,10 +82,10 @@ inline bool isHighPair(FiveCards hand, int16_t pairThreshold) {
 // For a four-of-a-kind hand, in any order: "Four Aces", "Four of a Kind - 2,3,4" or
 // "Four of a Kind - 5 to K" by the value of the four. Of any three cards of such a hand at least
 // two belong to the four, so the first three cards decide.
-inline std::string_view whatFlavorOfFourOfAKind(FiveCards hand) {
-    const int16_t x = valueOf(hand[0]);
-    const int16_t y = valueOf(hand[1]);
-    const int16_t z = valueOf(hand[2]);
+inline std::string_view whatFlavorOfFourOfAKind(const FiveCards& hand) {
+    const int16_t x = hand.valueAt(0);
+    const int16_t y = hand.valueAt(1);
+    const int16_t z = hand.valueAt(2);
     const int16_t four = (x == y || x == z) ? x : y;
     if (four == kAce)
         return hand_names::kFourAces;

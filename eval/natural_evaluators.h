@@ -19,21 +19,26 @@ public:
 
     // For a four-of-a-kind hand in any order: "Four Aces", "Four of a Kind - 2,3,4" or
     // "Four of a Kind - 5 to K".
-    std::string_view whatFlavorOfFourOfAKind(FiveCards hand) const;
+    std::string_view whatFlavorOfFourOfAKind(std::span<const int16_t, 5> hand) const;
 
 protected:
-    explicit constexpr cHE_NaturalDeck(const NaturalRanking& ranking) : m_ranking(ranking) {}
+    // Reads the cards through table, which must outlive the evaluator.
+    constexpr cHE_NaturalDeck(const NaturalRanking& ranking, const CardTable& table)
+        : m_ranking(ranking), m_table(table) {}
 
 private:
     const NaturalRanking& m_ranking;
+    const CardTable& m_table;
 };
 
 class cHE_JacksOrBetter : public cHE_NaturalDeck {
 public:
-    constexpr cHE_JacksOrBetter() : cHE_NaturalDeck(kJacksOrBetterRanking) {}
+    explicit constexpr cHE_JacksOrBetter(const CardTable& table = cardTable)
+        : cHE_NaturalDeck(kJacksOrBetterRanking, table) {}
 };
 
 class cHE_TensOrBetter : public cHE_NaturalDeck {
 public:
-    constexpr cHE_TensOrBetter() : cHE_NaturalDeck(kTensOrBetterRanking) {}
+    explicit constexpr cHE_TensOrBetter(const CardTable& table = cardTable)
+        : cHE_NaturalDeck(kTensOrBetterRanking, table) {}
 };

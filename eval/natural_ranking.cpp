@@ -4,7 +4,7 @@
 
 using namespace natural_checks;
 
-std::string_view rankNaturalHand(FiveCards hand, const NaturalRanking& ranking) {
+std::string_view rankNaturalHand(const FiveCards& hand, const NaturalRanking& ranking) {
     if (isFlush(hand)) {
         if (isStraight(hand) && isRoyal(hand))
             return ranking.royalFlushName;

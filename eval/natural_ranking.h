@@ -26,4 +26,4 @@ inline constexpr NaturalRanking kKingsOrBetterRanking{hand_names::kNaturalRoyalF
 
 // The name of the hand under that ranking; the empty name for a losing hand. The hand is only
 // read. With one deck of distinct cards a flush holds no pair, so the flush is tested first.
-std::string_view rankNaturalHand(FiveCards hand, const NaturalRanking& ranking);
+std::string_view rankNaturalHand(const FiveCards& hand, const NaturalRanking& ranking);

@@ -11,7 +11,7 @@
 
 // The owning evaluator's count of the wild cards in a code-sorted hand.
 template <typename F>
-concept WildCounter = std::is_invocable_r_v<int, const F&, FiveCards>;
+concept WildCounter = std::is_invocable_r_v<int, const F&, const FiveCards&>;
 
 namespace wild_checks {
 
@@ -43,15 +43,15 @@ inline bool fitInFiveRanks(const ValueList& values, int naturals) {
 }
 
 // The natural cards complete to a straight with the ace playing low, or else playing high.
-inline bool completeToStraight(FiveCards hand, int naturals) {
+inline bool completeToStraight(const FiveCards& hand, int naturals) {
     return fitInFiveRanks(sortedValues(hand), naturals) ||
            fitInFiveRanks(sortedValuesAcesHigh(hand), naturals);
 }
 
 // The natural cards at positions 0..naturals-1 share a suit.
-inline bool shareSuit(FiveCards hand, int naturals) {
+inline bool shareSuit(const FiveCards& hand, int naturals) {
     for (int i = 1; i < naturals; ++i) {
-        if (suitOf(hand[i]) != suitOf(hand[0]))
+        if (hand.suitAt(i) != hand.suitAt(0))
             return false;
     }
     return true;
@@ -60,36 +60,36 @@ inline bool shareSuit(FiveCards hand, int naturals) {
 }  // namespace detail
 
 template <WildCounter CountWilds>
-bool isFlushOneWild(FiveCards hand, const CountWilds& countWilds) {
+bool isFlushOneWild(const FiveCards& hand, const CountWilds& countWilds) {
     return countWilds(hand) >= 1 && detail::shareSuit(hand, 4);
 }
 
 template <WildCounter CountWilds>
-bool isFlushTwoWilds(FiveCards hand, const CountWilds& countWilds) {
+bool isFlushTwoWilds(const FiveCards& hand, const CountWilds& countWilds) {
     return countWilds(hand) >= 2 && detail::shareSuit(hand, 3);
 }
 
 // One card completes the four natural values to five consecutive values.
 template <WildCounter CountWilds>
-bool isStraightOneWild(FiveCards hand, const CountWilds& countWilds) {
+bool isStraightOneWild(const FiveCards& hand, const CountWilds& countWilds) {
     return countWilds(hand) >= 1 && detail::completeToStraight(hand, 4);
 }
 
 // Two cards complete the three natural values to five consecutive values.
 template <WildCounter CountWilds>
-bool isStraightTwoWilds(FiveCards hand, const CountWilds& countWilds) {
+bool isStraightTwoWilds(const FiveCards& hand, const CountWilds& countWilds) {
     return countWilds(hand) >= 2 && detail::completeToStraight(hand, 3);
 }
 
 template <WildCounter CountWilds>
-bool isStraightFlushOneWild(FiveCards hand, const CountWilds& countWilds) {
+bool isStraightFlushOneWild(const FiveCards& hand, const CountWilds& countWilds) {
     const bool flush = isFlushOneWild(hand, countWilds);
     const bool straight = isStraightOneWild(hand, countWilds);
     return flush && straight;
 }
 
 template <WildCounter CountWilds>
-bool isStraightFlushTwoWilds(FiveCards hand, const CountWilds& countWilds) {
+bool isStraightFlushTwoWilds(const FiveCards& hand, const CountWilds& countWilds) {
     const bool straight = isStraightTwoWilds(hand, countWilds);
     const bool flush = isFlushTwoWilds(hand, countWilds);
     return straight && flush;
@@ -97,14 +97,14 @@ bool isStraightFlushTwoWilds(FiveCards hand, const CountWilds& countWilds) {
 
 // The four natural cards share a suit and are four different royal ranks.
 template <WildCounter CountWilds>
-bool isWildRoyalOneWild(FiveCards hand, const CountWilds& countWilds) {
+bool isWildRoyalOneWild(const FiveCards& hand, const CountWilds& countWilds) {
     return isFlushOneWild(hand, countWilds) &&
            detail::areDifferentRoyalRanks(sortedValues(hand), 4);
 }
 
 // The three natural cards share a suit and are three different royal ranks.
 template <WildCounter CountWilds>
-bool isWildRoyalTwoWilds(FiveCards hand, const CountWilds& countWilds) {
+bool isWildRoyalTwoWilds(const FiveCards& hand, const CountWilds& countWilds) {
     return isFlushTwoWilds(hand, countWilds) &&
            detail::areDifferentRoyalRanks(sortedValues(hand), 3);
 }
@@ -112,7 +112,7 @@ bool isWildRoyalTwoWilds(FiveCards hand, const CountWilds& countWilds) {
 // Two neighbouring values of the sorted list are equal: with one wild card, two natural cards
 // share a value.
 template <WildCounter CountWilds>
-bool isThreeOfAKindOneWild(FiveCards hand, const CountWilds& countWilds) {
+bool isThreeOfAKindOneWild(const FiveCards& hand, const CountWilds& countWilds) {
     if (countWilds(hand) < 1)
         return false;
     const ValueList v = sortedValues(hand);
@@ -121,7 +121,7 @@ bool isThreeOfAKindOneWild(FiveCards hand, const CountWilds& countWilds) {
 
 // With two wild cards, two of the three natural cards share a value.
 template <WildCounter CountWilds>
-bool isFourOfAKindTwoWilds(FiveCards hand, const CountWilds& countWilds) {
+bool isFourOfAKindTwoWilds(const FiveCards& hand, const CountWilds& countWilds) {
     if (countWilds(hand) < 2)
         return false;
     const ValueList v = sortedValues(hand);
@@ -130,11 +130,11 @@ bool isFourOfAKindTwoWilds(FiveCards hand, const CountWilds& countWilds) {
 
 // One of the four natural cards is a king or an ace.
 template <WildCounter CountWilds>
-bool isKingsOrBetterOneWild(FiveCards hand, const CountWilds& countWilds) {
+bool isKingsOrBetterOneWild(const FiveCards& hand, const CountWilds& countWilds) {
     if (countWilds(hand) < 1)
         return false;
     for (int i = 0; i < 4; ++i) {
-        const int16_t value = valueOf(hand[i]);
+        const int16_t value = hand.valueAt(i);
         if (value == kKing || value == kAce)
             return true;
     }

@@ -14,7 +14,7 @@ namespace wild_orders {
 
 // A code-sorted hand with one wild card; the empty name when no row holds.
 template <WildCounter CountWilds>
-std::string_view oneWildOrder(FiveCards hand, const CountWilds& countWilds) {
+std::string_view oneWildOrder(const FiveCards& hand, const CountWilds& countWilds) {
     using namespace hand_names;
     using namespace wild_checks;
     if (isWildRoyalOneWild(hand, countWilds))
@@ -40,7 +40,7 @@ std::string_view oneWildOrder(FiveCards hand, const CountWilds& countWilds) {
 
 // A code-sorted hand with two wild cards; never below "Three of a Kind".
 template <WildCounter CountWilds>
-std::string_view twoWildsOrder(FiveCards hand, const CountWilds& countWilds) {
+std::string_view twoWildsOrder(const FiveCards& hand, const CountWilds& countWilds) {
     using namespace hand_names;
     using namespace wild_checks;
     if (isWildRoyalTwoWilds(hand, countWilds))
@@ -60,7 +60,7 @@ std::string_view twoWildsOrder(FiveCards hand, const CountWilds& countWilds) {
 
 // A hand without wild cards: the natural order with "Natural Royal Flush" at the top and a pair
 // of kings or aces at the bottom.
-inline std::string_view noWildOrder(FiveCards hand) {
+inline std::string_view noWildOrder(const FiveCards& hand) {
     return rankNaturalHand(hand, kKingsOrBetterRanking);
 }
 

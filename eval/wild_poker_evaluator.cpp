@@ -6,39 +6,39 @@
 
 using namespace hand_names;
 
-int cHE_WildPoker::countWilds(FiveCards hand) {
+int cHE_WildPoker::countWilds(const FiveCards& hand) {
     int wilds = 0;
-    for (int16_t code : hand) {
-        if (valueOf(code) > kHighestNaturalValue)
+    for (size_t position = 0; position < 5; ++position) {
+        if (hand.valueAt(position) > kHighestNaturalValue)
             ++wilds;
     }
     return wilds;
 }
 
 // Both natural cards are among ten, jack, queen, king and ace, in one suit.
-bool cHE_WildPoker::isWildRoyalThreeWilds(FiveCards hand) {
+bool cHE_WildPoker::isWildRoyalThreeWilds(const FiveCards& hand) {
     if (countWilds(hand) < 3)
         return false;
     const ValueList values = sortedValuesAcesHigh(hand);
-    return suitOf(hand[0]) == suitOf(hand[1]) && values[0] >= kTen;
+    return hand.suitAt(0) == hand.suitAt(1) && values[0] >= kTen;
 }
 
-bool cHE_WildPoker::isFiveOfAKindThreeWilds(FiveCards hand) {
-    return countWilds(hand) >= 3 && valueOf(hand[0]) == valueOf(hand[1]);
+bool cHE_WildPoker::isFiveOfAKindThreeWilds(const FiveCards& hand) {
+    return countWilds(hand) >= 3 && hand.valueAt(0) == hand.valueAt(1);
 }
 
-bool cHE_WildPoker::isFlushThreeWilds(FiveCards hand) {
-    return countWilds(hand) >= 3 && suitOf(hand[0]) == suitOf(hand[1]);
+bool cHE_WildPoker::isFlushThreeWilds(const FiveCards& hand) {
+    return countWilds(hand) >= 3 && hand.suitAt(0) == hand.suitAt(1);
 }
 
 // The two natural cards lie within five ranks, the ace playing low (with a three, four or five)
 // or high (with a ten to king). Meant for two cards of one suit, where the code order puts the
 // lower value first and an ace second.
-bool cHE_WildPoker::isStraightThreeWilds(FiveCards hand) {
+bool cHE_WildPoker::isStraightThreeWilds(const FiveCards& hand) {
     if (countWilds(hand) < 3)
         return false;
-    const int16_t p = valueOf(hand[1]);
-    const int16_t q = valueOf(hand[0]);
+    const int16_t p = hand.valueAt(1);
+    const int16_t q = hand.valueAt(0);
     if (p == kAce) {
         if (q == kAce)
             return false;
@@ -49,29 +49,29 @@ bool cHE_WildPoker::isStraightThreeWilds(FiveCards hand) {
     return p - q < 5;
 }
 
-bool cHE_WildPoker::isStraightFlushThreeWilds(FiveCards hand) {
+bool cHE_WildPoker::isStraightFlushThreeWilds(const FiveCards& hand) {
     const bool straight = isStraightThreeWilds(hand);
     const bool flush = isFlushThreeWilds(hand);
     return straight && flush;
 }
 
 // Exactly four cards carry the wild deuce value; the joker's 15 does not count.
-bool cHE_WildPoker::isFourDeuces(FiveCards hand) {
+bool cHE_WildPoker::isFourDeuces(const FiveCards& hand) {
     int deuces = 0;
-    for (int16_t code : hand) {
-        if (valueOf(code) == kWildValue)
+    for (size_t position = 0; position < 5; ++position) {
+        if (hand.valueAt(position) == kWildValue)
             ++deuces;
     }
     return deuces == 4;
 }
 
 // The one natural card, at position 0, is a royal rank.
-bool cHE_WildPoker::isWildRoyalFourWilds(FiveCards hand) {
-    const int16_t value = valueOf(hand[0]);
+bool cHE_WildPoker::isWildRoyalFourWilds(const FiveCards& hand) {
+    const int16_t value = hand.valueAt(0);
     return value == kAce || value >= kTen;
 }
 
-std::string_view cHE_WildPoker::threeWildsOrder(FiveCards hand) {
+std::string_view cHE_WildPoker::threeWildsOrder(const FiveCards& hand) {
     if (isWildRoyalThreeWilds(hand))
         return kWildRoyalFlush;
     if (isFiveOfAKindThreeWilds(hand))
@@ -81,7 +81,7 @@ std::string_view cHE_WildPoker::threeWildsOrder(FiveCards hand) {
     return kFourOfAKind;
 }
 
-std::string_view cHE_WildPoker::fourWildsOrder(FiveCards hand) {
+std::string_view cHE_WildPoker::fourWildsOrder(const FiveCards& hand) {
     if (isFourDeuces(hand))
         return kFourDeuces;
     if (isWildRoyalFourWilds(hand))
@@ -89,8 +89,9 @@ std::string_view cHE_WildPoker::fourWildsOrder(FiveCards hand) {
     return kFiveOfAKind;
 }
 
-std::string_view cHE_WildPoker::evaluateHand(std::span<int16_t, 5> hand) const {
-    sortFive(hand);
+std::string_view cHE_WildPoker::evaluateHand(std::span<int16_t, 5> codes) const {
+    sortFive(codes);
+    const FiveCards hand(codes, m_table);
     switch (countWilds(hand)) {
         case 5:
             return kFiveWild;

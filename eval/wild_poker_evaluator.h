@@ -13,26 +13,31 @@
 
 class cHE_WildPoker {
 public:
+    // Reads the cards through table, which must outlive the evaluator.
+    explicit constexpr cHE_WildPoker(const CardTable& table = cardTable) : m_table(table) {}
+
     // The name of the hand, empty for a losing hand. Sorts the five codes ascending in place
     // first. Allocates nothing.
     std::string_view evaluateHand(std::span<int16_t, 5> hand) const;
 
     // The number of wild cards (0..5) in the hand.
-    static int countWilds(FiveCards hand);
+    static int countWilds(const FiveCards& hand);
 
 private:
+    const CardTable& m_table;
+
     // Checks of a code-sorted hand with three wild cards, whose natural cards stand at positions
     // 0 and 1; each is false with fewer than three wild cards.
-    static bool isWildRoyalThreeWilds(FiveCards hand);
-    static bool isFiveOfAKindThreeWilds(FiveCards hand);
-    static bool isFlushThreeWilds(FiveCards hand);
-    static bool isStraightThreeWilds(FiveCards hand);
-    static bool isStraightFlushThreeWilds(FiveCards hand);
+    static bool isWildRoyalThreeWilds(const FiveCards& hand);
+    static bool isFiveOfAKindThreeWilds(const FiveCards& hand);
+    static bool isFlushThreeWilds(const FiveCards& hand);
+    static bool isStraightThreeWilds(const FiveCards& hand);
+    static bool isStraightFlushThreeWilds(const FiveCards& hand);
 
     // Checks of a code-sorted hand with four wild cards.
-    static bool isFourDeuces(FiveCards hand);
-    static bool isWildRoyalFourWilds(FiveCards hand);
+    static bool isFourDeuces(const FiveCards& hand);
+    static bool isWildRoyalFourWilds(const FiveCards& hand);
 
-    static std::string_view threeWildsOrder(FiveCards hand);
-    static std::string_view fourWildsOrder(FiveCards hand);
+    static std::string_view threeWildsOrder(const FiveCards& hand);
+    static std::string_view fourWildsOrder(const FiveCards& hand);
 };

@@ -11,4 +11,8 @@ public:
     // bet times the row's multiplier; 0 for a name the table does not list (compared exactly),
     // for the empty name and for an unknown game.
     int16_t payout(std::string_view handName, int16_t bet) const;
+
+    // The same in the game of code variant, whatever game is selected; reads no global, so any
+    // thread may call it.
+    int16_t payout(std::string_view handName, int16_t bet, int32_t variant) const;
 };

@@ -6,13 +6,24 @@
 #include <charconv>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 
+#include <sstream>
+
+#include "analysis/game_return.h"
+#include "analysis/game_rules.h"
+#include "analysis/game_tables.h"
+#include "analysis/hold_values.h"
+#include "analysis/parallel_for.h"
 #include "core/games.h"
 #include "tools/census.h"
 #include "tools/deal_audit.h"
 #include "tools/hand_report.h"
+#include "tools/hold_report.h"
+#include "tools/progress_line.h"
+#include "tools/return_report.h"
 
 namespace {
 
@@ -38,6 +49,20 @@ const char* const kFooter = R"HELP(Commands:
                           dealer and prints the chi-square test of the card-code frequencies
                           against the uniform distribution for the dealt cards and for each
                           hand's drawn cards: SOURCE<TAB>CHI_SQUARE<TAB>DF<TAB>P_VALUE.
+  holds --game N [C1..C5] values the 32 holds of five dealt cards exactly and prints them best
+                          first, MASK<TAB>EV<TAB>HELD: MASK has a character per card in the
+                          given order, H kept and - drawn; EV is the expected payout per credit
+                          to 9 decimals; HELD the kept codes. Holds of equal value: the one
+                          keeping fewer cards first, then the one with the lower mask (bit p
+                          for card p). Without cards, reads five codes a line from standard
+                          input and prints HAND<TAB>C1 C2 C3 C4 C5 before each hand's 32 lines.
+  return --game N         plays the best hold of every deal and prints, for each pay-table row
+                          and then (none) for the losing hands,
+                          NAME<TAB>COMBINATIONS<TAB>PROBABILITY<TAB>RETURN (the row's share
+                          of the return; both to 12 decimals), then RETURN<TAB>R (8 decimals).
+                          Each deal weighs the least common multiple of the numbers of possible
+                          draws, shared equally among the draws of its best hold, so every
+                          count is whole. Shows its progress on a terminal after a second.
 
 Games: 333 Jacks or Better, 334 Bonus Poker, 335 Double Bonus Poker, 336 Joker Poker,
   337 Double Joker Poker, 338 Deuces Wild, 339 Tens or Better, 340 Deuces and Joker.
@@ -93,7 +118,7 @@ int16_t cardCode(const std::string& text, const GameInfo& game) {
 
 std::array<int16_t, 5> cardCodes(const std::vector<std::string>& texts, const GameInfo& game) {
     if (texts.size() != 5) {
-        throw UsageError("eval needs five card codes, got " + std::to_string(texts.size()));
+        throw UsageError("needs five card codes, got " + std::to_string(texts.size()));
     }
     std::array<int16_t, 5> codes{};
     for (size_t i = 0; i < codes.size(); ++i) {
@@ -115,6 +140,57 @@ int finishOutput(std::ostream& out, std::ostream& err) {
     return kOutputLost;
 }
 
+// The words of a line, split at white space.
+std::vector<std::string> wordsOf(const std::string& line) {
+    std::istringstream words(line);
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dealt) {
+    printHolds(out, dealt, rankHolds(tables, dealt));
+}
+
+// Values the holds of every hand on `in`, five codes a line; a bad line stops the run with an
+// error that names it. Hands before it have been printed.
+void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables& tables) {
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        Deal dealt;
+        try {
+            dealt = cardCodes(wordsOf(line), tables.rules().game());
+        } catch (const UsageError& e) {
+            throw UsageError("line " + std::to_string(number) + ": " + e.what());
+        }
+        out << "HAND\t" << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' ' << dealt[3] << ' '
+            << dealt[4] << '\n';
+        printDealHolds(out, tables, dealt);
+    }
+}
+
+void runHolds(const AnalyzeStreams& io, const GameInfo& game,
+              const std::vector<std::string>& cards) {
+    // Checked before the tables are built, so bad input is answered at once.
+    std::optional<Deal> dealt;
+    if (!cards.empty())
+        dealt = cardCodes(cards, game);
+    const GameRules rules(game);
+    const GameTables tables(rules, defaultThreadCount());
+    if (dealt)
+        printDealHolds(io.out, tables, *dealt);
+    else
+        printHoldsOfEveryLine(io.in, io.out, tables);
+}
+
+void runReturn(const AnalyzeStreams& io, const GameInfo& game) {
+    std::ostringstream discard;
+    ProgressLine progress(io.errIsTerminal ? io.err : discard,
+                          "kelvory-analyze: " + std::string(game.name));
+    const GameRules rules(game);
+    const GameTables tables(rules, defaultThreadCount());
+    printReturn(io.out, computeReturn(tables, defaultThreadCount(),
+                                      [&](double fraction) { progress.show(fraction); }));
+}
+
 bool isCommand(const CLI::App& app, const std::string& name) {
     const std::function<bool(const CLI::App*)> named = [&](const CLI::App* command) {
         return command->check_name(name);
@@ -124,9 +200,13 @@ bool isCommand(const CLI::App& app, const std::string& name) {
 
 }  // namespace
 
-int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Inspects the rules of Kelvory Poker 2: hand names, payouts and the deal.",
-                 "kelvory-analyze"};
+int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
+    std::ostream& out = io.out;
+    std::ostream& err = io.err;
+    CLI::App app{
+        "Inspects the rules of Kelvory Poker 2: hand names, payouts, the deal and the best "
+        "play.",
+        "kelvory-analyze"};
     app.footer(kFooter);
     app.require_subcommand(0, 1);
 
@@ -144,6 +224,14 @@ int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
     audit->add_option("--game", game, "game code, 333 to 340")->required();
     audit->add_option("--games", games, "number of deals, 1 to 100000000")->required();
 
+    std::vector<std::string> dealt;
+    CLI::App* holds = app.add_subcommand("holds", "value every hold of a deal exactly");
+    holds->add_option("--game", game, "game code, 333 to 340")->required();
+    holds->add_option("cards", dealt, "five different card codes; none: read hands from input");
+
+    CLI::App* ret = app.add_subcommand("return", "the return of a game under the best play");
+    ret->add_option("--game", game, "game code, 333 to 340")->required();
+
     try {
         if (!args.empty() && !args[0].starts_with('-') && !isCommand(app, args[0])) {
             throw UsageError("unknown command '" + args[0] + "'");
@@ -151,7 +239,8 @@ int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
         if (app.get_subcommands().empty()) {
-            throw UsageError("missing command: census, eval or deal-audit (see --help)");
+            throw UsageError(
+                "missing command: census, eval, deal-audit, holds or return (see --help)");
         }
         const GameInfo& info = gameWithCode(game);
         if (census->parsed())
@@ -160,6 +249,10 @@ int runAnalyze(const std::vector<std::string>& args, std::ostream& out, std::ost
             printHandReport(out, reportHand(info, cardCodes(cards, info)));
         if (audit->parsed())
             printAudit(out, auditDeals(info, dealCount(games)));
+        if (holds->parsed())
+            runHolds(io, info, dealt);
+        if (ret->parsed())
+            runReturn(io, info);
         return finishOutput(out, err);
     } catch (const CLI::CallForHelp&) {
         out << app.help();

@@ -77,6 +77,24 @@ TEST_F(CardTableTest, SecondJokerKeepsItsValueAcrossGameChanges) {
     }
 }
 
+// The analysis keeps a table of its own per game; making one must not touch the game's table.
+TEST_F(CardTableTest, ATableOfOnesOwnHasTheGamesValuesAndLeavesTheGlobalAlone) {
+    selectGame(*findGame(kGameJacksOrBetter));
+    const CardTable before = cardTable;
+    for (const GameInfo& game : kGames) {
+        const CardTable table = cardTableFor(game);
+        for (int code = 0; code < kCardCount; ++code) {
+            const bool wildDeuce =
+                game.wildDeuces && code >= kFirstDeuceCode && code <= kLastDeuceCode;
+            EXPECT_EQ(table[code].getValue(), wildDeuce ? kWildValue : before[code].getValue())
+                << game.name << ' ' << code;
+            EXPECT_EQ(table[code].getSuit(), before[code].getSuit()) << game.name << ' ' << code;
+        }
+    }
+    for (int code = 0; code < kCardCount; ++code)
+        EXPECT_EQ(cardTable[code].toString(), before[code].toString()) << code;
+}
+
 TEST(GamesTest, UnknownCodeHasNoGame) {
     EXPECT_EQ(findGame(332), nullptr);
     EXPECT_EQ(findGame(341), nullptr);

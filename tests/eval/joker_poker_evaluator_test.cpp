@@ -63,7 +63,7 @@ TEST(JokerCountTest, CountsJokersAtTheEndOfASortedHand) {
                           Case{"Jk2 2h 9d Jk As", 2}, Case{"3s 2h 9d Kc As", 0}}) {
         FiveCodes hand = handOf(c.cards);
         cHE_JokerPoker{}.evaluateHand(hand);
-        EXPECT_EQ(cHE_JokerPoker::countWilds(hand), c.jokers) << c.cards;
+        EXPECT_EQ(cHE_JokerPoker::countWilds(FiveCards(hand, cardTable)), c.jokers) << c.cards;
         for (int position = 5 - c.jokers; position < 5; ++position) {
             EXPECT_GE(hand[position], 52) << c.cards;
         }

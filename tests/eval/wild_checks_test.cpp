@@ -10,10 +10,10 @@ namespace {
 // Stands in for an evaluator's countWilds, so the checks can be run with any wild count.
 struct FixedCount {
     int wilds;
-    int operator()(FiveCards) const { return wilds; }
+    int operator()(const FiveCards&) const { return wilds; }
 };
 
-using Check = bool (*)(FiveCards, const FixedCount&);
+using Check = bool (*)(const FiveCards&, const FixedCount&);
 
 struct CheckCase {
     std::string_view name;
@@ -34,7 +34,8 @@ protected:
 
 TEST_P(WildChecksTest, HoldsWithTheWildCardsItNeedsAndNeverWithFewer) {
     const CheckCase& c = GetParam();
-    const FiveCodes hand = handOf(c.cards);
+    const FiveCodes codes = handOf(c.cards);
+    const FiveCards hand(codes, cardTable);
     EXPECT_TRUE(c.check(hand, FixedCount{c.needs}));
     EXPECT_TRUE(c.check(hand, FixedCount{c.needs + 1}));
     for (int wilds = 0; wilds < c.needs; ++wilds) {
@@ -78,7 +79,8 @@ protected:
 };
 
 TEST_P(OneWildPatternTest, AceStraightsAndHighCards) {
-    const FiveCodes hand = handOf(GetParam().cards);
+    const FiveCodes codes = handOf(GetParam().cards);
+    const FiveCards hand(codes, cardTable);
     EXPECT_EQ(isStraightOneWild(hand, FixedCount{1}), GetParam().straightOneWild);
     EXPECT_EQ(isKingsOrBetterOneWild(hand, FixedCount{1}), GetParam().kingsOrBetterOneWild);
 }

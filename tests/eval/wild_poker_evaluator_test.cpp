@@ -73,9 +73,9 @@ INSTANTIATE_TEST_SUITE_P(NoWild, WildPokerTest,
 TEST(WildCountTest, CountsDeucesAndTheJokerOnlyWhileDeucesAreWild) {
     const FiveCodes hand = handOf("2s 2h Jk 9d Kc");
     selectGameForTest(kGameDeucesAndJoker);
-    EXPECT_EQ(cHE_WildPoker::countWilds(hand), 3);
+    EXPECT_EQ(cHE_WildPoker::countWilds(FiveCards(hand, cardTable)), 3);
     selectGameForTest(kGameJokerPoker);
-    EXPECT_EQ(cHE_WildPoker::countWilds(hand), 1);
+    EXPECT_EQ(cHE_WildPoker::countWilds(FiveCards(hand, cardTable)), 1);
 }
 
 }  // namespace

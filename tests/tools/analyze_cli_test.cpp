@@ -6,22 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "analyze_run.h"
 #include "core/constants.h"
 
 namespace {
-
-struct AnalyzeRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-AnalyzeRun analyze(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = runAnalyze(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 struct BadInputCase {
     std::vector<std::string> args;
@@ -86,7 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"deal-audit", "--game", "333", "--games", "ten"}, "bad count 'ten'"},
         BadInputCase{{"deal-audit", "--game", "333", "--games", "99999999999999999999"},
                      "bad count '99999999999999999999'"},
-        BadInputCase{{"deal-audit", "--game", "340", "--games", "100000001"}, "bad count"}));
+        BadInputCase{{"deal-audit", "--game", "340", "--games", "100000001"}, "bad count"},
+        BadInputCase{{"holds", "--game", "333", "44", "45", "46", "47"}, "five card codes, got 4"},
+        BadInputCase{{"holds", "--game", "339", "44", "45", "46", "47", "52"},
+                     "card code 52 is outside the deck of Tens or Better"},
+        BadInputCase{{"holds", "--game", "337", "53", "45", "46", "53", "1"},
+                     "card code 53 is given twice"},
+        BadInputCase{{"holds", "44", "45", "46", "47", "10"}, "--game is required"},
+        BadInputCase{{"return"}, "--game is required"},
+        BadInputCase{{"return", "--game", "341"}, "unknown game 341"},
+        BadInputCase{{"return", "--game", "333", "44"}, "not expected: 44"}));
 
 struct EvalCase {
     std::vector<std::string> args;
@@ -146,10 +143,12 @@ TEST(CensusCommandTest, CountsEveryHandInThePayTablesOrder) {
 TEST(OutputFailureTest, AResultThatCannotBeWrittenIsNoSuccess) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"eval", "--game", "333", "44", "45", "46", "47", "10"},
+          std::vector<std::string>{"holds", "--game", "333", "44", "45", "46", "47", "10"},
           std::vector<std::string>{"--help"}}) {
         std::ostream lost(nullptr);  // takes nothing, as a full disk or a closed pipe
+        std::istringstream in;
         std::ostringstream err;
-        EXPECT_EQ(runAnalyze(args, lost, err), 1) << args[0];
+        EXPECT_EQ(runAnalyze(args, {in, lost, err}), 1) << args[0];
         EXPECT_EQ(err.str(), "kelvory-analyze: cannot write the result\n");
     }
 }
@@ -158,8 +157,8 @@ TEST(HelpTest, DocumentsTheCommandsOnStandardOutput) {
     const AnalyzeRun run = analyze({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text :
-         {"census --game N", "eval --game N", "deal-audit --game N --games K", "exit status 2"}) {
+    for (const char* text : {"census --game N", "eval --game N", "deal-audit --game N --games K",
+                             "holds --game N", "return --game N", "exit status 2"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }

@@ -1,0 +1,85 @@
+#include "analysis/game_return.h"
+
+#include <atomic>
+#include <numeric>
+
+#include "analysis/analysis_stopped.h"
+#include "analysis/card_sets.h"
+#include "analysis/combinations.h"
+#include "analysis/parallel_for.h"
+#include "analysis/suit_symmetry.h"
+
+namespace {
+
+int64_t drawWeight(int cardsLeft) {
+    int64_t weight = 1;
+    for (int drawn = 0; drawn <= 5; ++drawn)
+        weight = std::lcm(weight, combinations::choose(cardsLeft, drawn));
+    return weight;
+}
+
+}  // namespace
+
+double GameReturn::probability(const ReturnLine& line) const {
+    return static_cast<double>(line.combinations) / static_cast<double>(totalCombinations);
+}
+
+double GameReturn::contribution(const ReturnLine& line) const {
+    return probability(line) * line.perCredit;
+}
+
+double GameReturn::value() const {
+    int64_t paid = 0;
+    for (const ReturnLine& line : lines)
+        paid += line.combinations * line.perCredit;
+    return static_cast<double>(paid) / static_cast<double>(totalCombinations);
+}
+
+GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress,
+                         std::stop_token stop) {
+    const GameRules& rules = tables.rules();
+    const int n = rules.deckSize();
+    const int64_t dealWeight = drawWeight(n - 5);
+    const int items = n - 4;
+
+    std::vector<std::array<int64_t, kMaxPayClasses>> partial(std::max(threads, 1));
+    std::atomic<int> done{0};
+    if (progress)
+        progress(0.0);
+    // One work item per largest dealt code, the largest (and longest) first.
+    parallelFor(items, threads, [&](int64_t item, int thread) {
+        if (stop.stop_requested())
+            return;
+        std::array<int64_t, kMaxPayClasses>& counts = partial[thread];
+        const auto top = static_cast<int16_t>(n - 1 - item);
+        card_sets::forEachSetTopped<5>(top, [&](const Deal& deal, uint32_t) {
+            const int classSize = suitClassSize(deal);
+            if (classSize == 0 || stop.stop_requested())
+                return;
+            const std::array<HoldValue, 32> holds = valueHolds(tables, deal);
+            const HoldValue* best = &holds[0];
+            for (const HoldValue& hold : holds) {
+                if (ranksBefore(hold, *best))
+                    best = &hold;
+            }
+            const int64_t drawShare = classSize * (dealWeight / best->drawCount);
+            for (int c = 0; c < kMaxPayClasses; ++c)
+                counts[c] += drawShare * best->outcomes[c];
+        });
+        const int finished = ++done;
+        if (thread == 0 && progress)
+            progress(static_cast<double>(finished) / items);
+    });
+
+    if (stop.stop_requested())
+        throw AnalysisStopped();
+    GameReturn result;
+    result.totalCombinations = combinations::choose(n, 5) * dealWeight;
+    for (int c = 0; c < rules.classCount(); ++c) {
+        int64_t combinationsOfClass = 0;
+        for (const auto& counts : partial)
+            combinationsOfClass += counts[c];
+        result.lines.push_back({rules.className(c), rules.perCredit(c), combinationsOfClass});
+    }
+    return result;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The return of a game under the best play of every deal, with the distribution of final hands.
+// Outcomes are counted the way published video-poker tables count them, so every count is a whole
+// number: each of the C(n, 5) deals weighs L, the least common multiple of the numbers of possible
+// draws C(n - 5, 0) .. C(n - 5, 5), shared equally among the draws of the deal's best hold (the
+// first of rankHolds).
+
+#include <cstdint>
+#include <functional>
+#include <stop_token>
+#include <string_view>
+#include <vector>
+
+#include "analysis/game_tables.h"
+
+struct ReturnLine {
+    std::string_view handName;  // the pay-table row's name; empty for the losing hands
+    int perCredit = 0;          // what the row pays for one credit
+    int64_t combinations = 0;   // weighted outcomes that end in this row
+};
+
+struct GameReturn {
+    std::vector<ReturnLine> lines;  // the pay-table rows in order, then the losing hands
+    int64_t totalCombinations = 0;  // C(n, 5) x L
+
+    double probability(const ReturnLine& line) const;
+    // The line's share of the return: its probability times its pay.
+    double contribution(const ReturnLine& line) const;
+    // The expected payout for one credit under the best play: the sum of the contributions.
+    double value() const;
+};
+
+// Tells how far an analysis has come, from 0 to 1.
+using ProgressReport = std::function<void(double fraction)>;
+
+// Plays the best hold of every deal of the game on `threads` threads, the calling thread among
+// them. progress, if given, is called on the calling thread only, now and then. Throws
+// AnalysisStopped when stop is requested before the return is done.
+GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress = {},
+                         std::stop_token stop = {});

@@ -1,0 +1,74 @@
+#include "analysis/hold_values.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "analysis/combinations.h"
+
+std::strong_ordering compareValues(const HoldValue& a, const HoldValue& b) {
+    // Both values are below 2^32 draws times a pay of at most a few thousand, so the cross
+    // products fit in 64 bits.
+    return a.totalPay * b.drawCount <=> b.totalPay * a.drawCount;
+}
+
+bool ranksBefore(const HoldValue& a, const HoldValue& b) {
+    const std::strong_ordering order = compareValues(a, b);
+    if (order != 0)
+        return order > 0;
+    if (a.heldCount() != b.heldCount())
+        return a.heldCount() < b.heldCount();
+    return a.heldMask < b.heldMask;
+}
+
+std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt) {
+    const GameRules& rules = tables.rules();
+    // Work on the cards in ascending order, then give every hold its mask in deal order.
+    std::array<int, 5> order{};
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return dealt[a] < dealt[b]; });
+
+    // contains[s]: the hands of each class that contain the sorted cards of subset s.
+    std::array<std::array<int32_t, kMaxPayClasses>, 32> exact{};
+    for (int subset = 0; subset < 32; ++subset) {
+        std::array<int16_t, 5> cards{};
+        int size = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (subset >> i & 1)
+                cards[size++] = dealt[order[i]];
+        }
+        exact[subset] = tables.handsContaining({cards.data(), static_cast<size_t>(size)});
+    }
+    // Inclusion and exclusion: the hands that contain subset s and none of the other dealt cards
+    // are those containing s, less those containing s and one more dealt card, and so on.
+    for (int bit = 1; bit < 32; bit <<= 1) {
+        for (int subset = 0; subset < 32; ++subset) {
+            if ((subset & bit) == 0) {
+                for (int c = 0; c < kMaxPayClasses; ++c)
+                    exact[subset][c] -= exact[subset | bit][c];
+            }
+        }
+    }
+
+    const int cardsLeft = rules.deckSize() - 5;
+    std::array<HoldValue, 32> holds{};
+    for (int subset = 0; subset < 32; ++subset) {
+        uint8_t mask = 0;
+        for (int i = 0; i < 5; ++i) {
+            if (subset >> i & 1)
+                mask |= static_cast<uint8_t>(1 << order[i]);
+        }
+        HoldValue& hold = holds[mask];
+        hold.heldMask = mask;
+        hold.outcomes = exact[subset];
+        hold.drawCount = combinations::choose(cardsLeft, 5 - std::popcount(mask));
+        for (int c = 0; c < rules.classCount(); ++c)
+            hold.totalPay += int64_t{hold.outcomes[c]} * rules.perCredit(c);
+    }
+    return holds;
+}
+
+std::array<HoldValue, 32> rankHolds(const GameTables& tables, const Deal& dealt) {
+    std::array<HoldValue, 32> holds = valueHolds(tables, dealt);
+    std::sort(holds.begin(), holds.end(), ranksBefore);
+    return holds;
+}

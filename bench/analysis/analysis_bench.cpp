@@ -1,0 +1,87 @@
+// The exact analysis of each game: building its tables, valuing the 32 holds of a deal with the
+// tables built and from a cold start, and the whole game's return as `kelvory-analyze return`
+// computes it. Wall-clock times, with the analysis on every processor.
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+#include "analysis/game_return.h"
+#include "analysis/game_rules.h"
+#include "analysis/game_tables.h"
+#include "analysis/hold_values.h"
+#include "analysis/parallel_for.h"
+#include "core/games.h"
+
+namespace {
+
+// Random deals of the game's deck, the same every run.
+std::vector<Deal> randomDeals(const GameInfo& game, int count) {
+    std::mt19937 random(12345);
+    std::vector<Deal> deals;
+    while (static_cast<int>(deals.size()) < count) {
+        std::vector<int16_t> deck(game.deckMax + 1);
+        for (int16_t code = 0; code <= game.deckMax; ++code)
+            deck[code] = code;
+        std::shuffle(deck.begin(), deck.end(), random);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    return deals;
+}
+
+void buildTables(benchmark::State& state, const GameInfo& game) {
+    const GameRules rules(game);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GameTables(rules, defaultThreadCount()).memoryBytes());
+}
+
+void rankHoldsOfADeal(benchmark::State& state, const GameInfo& game) {
+    const GameRules rules(game);
+    const GameTables tables(rules, defaultThreadCount());
+    const std::vector<Deal> deals = randomDeals(game, 1024);
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(rankHolds(tables, deals[next++ % deals.size()]));
+    }
+    state.counters["table_MiB"] = static_cast<double>(tables.memoryBytes()) / (1 << 20);
+}
+
+// The first deal of a game whose tables do not exist yet.
+void rankHoldsFromColdStart(benchmark::State& state, const GameInfo& game) {
+    const Deal deal = randomDeals(game, 1)[0];
+    for (auto _ : state) {
+        const GameRules rules(game);
+        const GameTables tables(rules, defaultThreadCount());
+        benchmark::DoNotOptimize(rankHolds(tables, deal));
+    }
+}
+
+void returnOfTheGame(benchmark::State& state, const GameInfo& game) {
+    for (auto _ : state) {
+        const GameRules rules(game);
+        const GameTables tables(rules, defaultThreadCount());
+        benchmark::DoNotOptimize(computeReturn(tables, defaultThreadCount()).value());
+    }
+}
+
+const bool kRegistered = [] {
+    for (const GameInfo& game : kGames) {
+        const std::string name(game.name);
+        benchmark::RegisterBenchmark(("BuildTables/" + name).c_str(), buildTables, game)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("RankHolds/" + name).c_str(), rankHoldsOfADeal, game)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("ColdFirstDeal/" + name).c_str(), rankHoldsFromColdStart,
+                                     game)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("Return/" + name).c_str(), returnOfTheGame, game)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    return true;
+}();
+
+}  // namespace

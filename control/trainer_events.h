@@ -1,0 +1,35 @@
+#pragma once
+
+// What the game tells the trainer as a hand is played, so that the trainer can value the player's
+// holds without the game's own rules changing. Every call on the user-interface thread.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "control/game_view.h"
+#include "core/games.h"
+
+class ITrainerEvents {
+public:
+    virtual ~ITrainerEvents() = default;
+
+    // The game now selected: at start-up and on every game button.
+    virtual void gameSelected(const GameInfo& game) = 0;
+
+    // Five cards were dealt into hand 1 (and are now the cards hand 1 shows); bets are those of
+    // the three hands.
+    virtual void dealt(Cards hand1, const HandBets& bets) = 0;
+
+    // The player held or released a card; discard is true at the positions to be replaced.
+    virtual void holdsChanged(const HoldFlags& discard) = 0;
+
+    // Deal was pressed to draw with these holds. True to draw; false when the player chose to
+    // change the hold, and the game then goes on waiting for the draw.
+    [[nodiscard]] virtual bool confirmDraw(const HoldFlags& discard) = 0;
+
+    // The draw is over. For hands 1..3: the final hand's name (empty for a losing hand and for a
+    // hand that did not play), its bet (0 when it did not play) and the credits it won.
+    virtual void drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+                       const std::array<int16_t, 3>& wins) = 0;
+};

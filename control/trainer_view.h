@@ -1,0 +1,114 @@
+#pragma once
+
+// The trainer's windows as the trainer's rules see them: the hint on the table, the analysis
+// window, the error alert and the statistics window. The rules push what the windows show; the
+// windows decide whether they are open. Every call on the user-interface thread.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// One hold of the deal on the table, valued for the hands in play.
+struct HoldRow {
+    uint8_t heldMask = 0;         // bit p set: card p of hand 1 is kept
+    double valuePerCredit = 0;    // the expected payout for one credit bet
+    double expectedWin = 0;       // in credits, for the total bet of the hands in play
+    double lossAgainstBest = 0;   // in credits, for that bet; 0 for the best hold and its equals
+};
+
+// What the analysis window shows.
+struct AnalysisReport {
+    enum class Stage {
+        noHand,       // no hand on the table yet (or the game just changed)
+        calculating,  // a hand is on the table but the game's tables are not ready
+        holding,      // between the deal and the draw: every hold valued
+        drawn         // after the draw: the hold played against the best
+    };
+
+    std::string_view gameName;
+    std::optional<double> bestReturn;  // the game's return under best play; nothing until known
+    Stage stage = Stage::noHand;
+    std::array<int16_t, 5> dealt{};    // hand 1's dealt cards (holding, drawn)
+    bool wildDeuces = false;           // the deuces are wild in this game
+    int16_t totalBet = 0;              // credits bet on the hands in play
+    std::vector<HoldRow> holds;        // the 32 holds, best first (holding, drawn)
+    int playerHold = 0;                // index in holds of the player's current, or drawn, hold
+};
+
+// Deal was pressed to draw with a hold worth less than the best one.
+struct ErrorAlert {
+    std::array<int16_t, 5> dealt{};
+    bool wildDeuces = false;
+    HoldRow player;  // its lossAgainstBest is the average cost, in credits for the current bets
+    HoldRow best;
+};
+
+// What a player's games came to, for one game or for all games.
+struct PlayFigures {
+    int64_t games = 0;
+    int64_t creditsBet = 0;
+    int64_t creditsWon = 0;
+    double expectedWin = 0;  // each game's hold value per credit times its bet, summed
+    int64_t errors = 0;      // holds worth less than the best hold
+    double errorCost = 0;    // what they cost on average, in credits
+    // How many final hands of each name came up, in pay-table order, the losing hands last with
+    // an empty name. Only in the figures of one game.
+    std::vector<std::pair<std::string_view, int64_t>> finalHands;
+};
+
+// What the statistics window shows.
+struct StatisticsReport {
+    struct Game {
+        std::string_view name;
+        std::optional<double> bestReturn;  // nothing until known
+        PlayFigures thisRun;
+        PlayFigures allRuns;
+    };
+    std::vector<Game> games;  // in the order of the game buttons
+    PlayFigures totalThisRun;
+    PlayFigures totalAllRuns;
+};
+
+class ITrainerView {
+public:
+    virtual ~ITrainerView() = default;
+
+    // Marks the cards of hand 1 to keep (bit p = position p), without changing the holds; or
+    // takes the marks away.
+    virtual void showHint(uint8_t keepMask) = 0;
+    virtual void hideHint() = 0;
+
+    // The analysis or the figures changed; the window shows them now if it is open, or when it
+    // opens.
+    virtual void analysisChanged(const AnalysisReport& report) = 0;
+    virtual void statisticsChanged(const StatisticsReport& report) = 0;
+
+    // The error alert, modal. True for "Draw anyway" (the default button), false for
+    // "Change hold".
+    [[nodiscard]] virtual bool askDrawAnyway(const ErrorAlert& alert) = 0;
+
+    // A message box with an OK button and the application's title ("\r\n" line breaks).
+    virtual void showMessage(std::string_view text) = 0;
+};
+
+// What the player asks of the trainer, from the table's context menu and keys.
+class ITrainerCommands {
+public:
+    virtual ~ITrainerCommands() = default;
+
+    // Marks the best hold of the hand on the table, now or as soon as it is known.
+    virtual void hint() = 0;
+
+    // The error alert option, off by default and remembered between runs.
+    virtual bool errorAlert() const = 0;
+    virtual void setErrorAlert(bool on) = 0;
+
+    // The statistics window opened: the returns of every game are wanted.
+    virtual void statisticsOpened() = 0;
+
+    // Sets the stored figures to zero, after the player has confirmed it.
+    virtual void resetStatistics() = 0;
+};

@@ -1,0 +1,91 @@
+#include "analysis_fixture.h"
+
+#include <algorithm>
+#include <bit>
+#include <vector>
+
+#include "analysis/parallel_for.h"
+#include "eval/hand_evaluator.h"
+#include "pay/cashier.h"
+
+const GameTables& tablesOf(const GameInfo& game) {
+    struct Built {
+        std::unique_ptr<GameRules> rules;
+        std::unique_ptr<GameTables> tables;
+    };
+    static std::map<int32_t, Built> built;
+    Built& entry = built[game.variant];
+    if (!entry.tables) {
+        entry.rules = std::make_unique<GameRules>(game);
+        entry.tables = std::make_unique<GameTables>(*entry.rules, defaultThreadCount());
+    }
+    return *entry.tables;
+}
+
+namespace {
+
+__extension__ using Wide = __int128;
+
+// Calls visit(cards) for every set of `count` cards from `deck`, ascending.
+template <typename Visit>
+void forEveryDraw(const std::vector<int16_t>& deck, int count, Visit&& visit) {
+    std::vector<int16_t> drawn;
+    const auto recurse = [&](auto&& self, size_t from) -> void {
+        if (static_cast<int>(drawn.size()) == count) {
+            visit(drawn);
+            return;
+        }
+        for (size_t i = from; i < deck.size(); ++i) {
+            drawn.push_back(deck[i]);
+            self(self, i + 1);
+            drawn.pop_back();
+        }
+    };
+    recurse(recurse, 0);
+}
+
+}  // namespace
+
+std::vector<ReferenceHold> referenceHolds(const GameInfo& game, const Deal& dealt) {
+    const CardTable cards = cardTableFor(game);
+    cHandEvaluator evaluator(cards);
+    evaluator.HE_Initialize();
+    const cCashier cashier;
+    std::vector<int16_t> deck;
+    for (int16_t code = 0; code <= game.deckMax; ++code) {
+        if (std::find(dealt.begin(), dealt.end(), code) == dealt.end())
+            deck.push_back(code);
+    }
+
+    std::vector<ReferenceHold> holds;
+    for (int mask = 0; mask < 32; ++mask) {
+        ReferenceHold hold;
+        hold.heldMask = static_cast<uint8_t>(mask);
+        std::vector<int16_t> kept;
+        for (int position = 0; position < 5; ++position) {
+            if (mask >> position & 1)
+                kept.push_back(dealt[position]);
+        }
+        forEveryDraw(deck, 5 - static_cast<int>(kept.size()),
+                     [&](const std::vector<int16_t>& drawn) {
+                         std::array<int16_t, 5> hand{};
+                         std::copy(kept.begin(), kept.end(), hand.begin());
+                         std::copy(drawn.begin(), drawn.end(), hand.begin() + kept.size());
+                         const std::string_view name = evaluator.evaluateHand(hand, game.variant);
+                         hold.totalPay += cashier.payout(name, 1, game.variant);
+                         ++hold.drawCount;
+                         ++hold.outcomes[name];
+                     });
+        holds.push_back(hold);
+    }
+    std::sort(holds.begin(), holds.end(), [](const ReferenceHold& a, const ReferenceHold& b) {
+        const Wide left = static_cast<Wide>(a.totalPay) * b.drawCount;
+        const Wide right = static_cast<Wide>(b.totalPay) * a.drawCount;
+        if (left != right)
+            return left > right;
+        const int keptA = std::popcount(a.heldMask);
+        const int keptB = std::popcount(b.heldMask);
+        return keptA != keptB ? keptA < keptB : a.heldMask < b.heldMask;
+    });
+    return holds;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// The rules and tables of each game, built once per test program and shared by its tests, and a
+// slow reference that values holds by playing out every draw.
+
+#include <map>
+#include <memory>
+#include <string_view>
+
+#include "analysis/game_rules.h"
+#include "analysis/game_tables.h"
+#include "analysis/hold_values.h"
+#include "core/games.h"
+
+// The tables of the game, built on first use.
+const GameTables& tablesOf(const GameInfo& game);
+
+// A hold valued by enumerating every draw and naming every final hand through an evaluator
+// front and cashier of its own: what the analysis must agree with.
+struct ReferenceHold {
+    uint8_t heldMask = 0;
+    int64_t totalPay = 0;
+    int64_t drawCount = 0;
+    std::map<std::string_view, int64_t> outcomes;  // by hand name, "" for the losing hands
+};
+
+// All 32 holds of the deal, best first: higher value, then fewer cards kept, then lower mask.
+std::vector<ReferenceHold> referenceHolds(const GameInfo& game, const Deal& dealt);
+
+// Names a game in test output.
+inline void PrintTo(const GameInfo& game, std::ostream* os) {
+    *os << game.name;
+}

@@ -1,0 +1,34 @@
+// The analyst computes the best-play return of every game on request, beside the selected game.
+
+#include <gtest/gtest.h>
+
+#include "analysis/game_analyst.h"
+#include "analysis/parallel_for.h"
+#include "posted_tasks.h"
+
+namespace {
+
+TEST(EveryReturnTest, ArrivesForEveryGameAndAgreesWithTheDirectComputation) {
+    PostedTasks owner;
+    GameAnalyst analyst(owner.poster(), defaultThreadCount());
+    analyst.selectGame(*findGame(kGameBonusPoker));
+    analyst.requestEveryReturn();
+    analyst.requestEveryReturn();  // asking twice queues nothing twice
+    owner.runUntil([&] {
+        return std::all_of(kGames.begin(), kGames.end(),
+                           [&](const GameInfo& game) { return analyst.bestReturn(game.variant); });
+    });
+    // Two against the direct computation, three against their published figures.
+    for (int32_t variant : {kGameJokerPoker, kGameDeucesAndJoker}) {
+        const GameRules rules(*findGame(variant));
+        const GameTables tables(rules, defaultThreadCount());
+        EXPECT_DOUBLE_EQ(*analyst.bestReturn(variant),
+                         computeReturn(tables, defaultThreadCount()).value())
+            << variant;
+    }
+    EXPECT_NEAR(*analyst.bestReturn(kGameBonusPoker), 0.991660, 5e-7);
+    EXPECT_NEAR(*analyst.bestReturn(kGameDoubleBonusPoker), 1.001725, 5e-7);
+    EXPECT_NEAR(*analyst.bestReturn(kGameDeucesWild), 1.007620, 5e-7);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// kelvory-analyze holds and return: what they print, how they read hands, and how they report.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "analyze_run.h"
+#include "tools/hold_report.h"
+#include "tools/progress_line.h"
+
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> fieldsOf(const std::string& line) {
+    std::vector<std::string> fields;
+    std::istringstream stream(line);
+    for (std::string field; std::getline(stream, field, '\t');)
+        fields.push_back(field);
+    if (!line.empty() && line.back() == '\t')
+        fields.emplace_back();
+    return fields;
+}
+
+TEST(HoldsCommandTest, PrintsTheThirtyTwoHoldsBestFirst) {
+    // Aces and kings up with a three: keep the two pair, whose value is a textbook figure.
+    const AnalyzeRun run = analyze({"holds", "--game", "333", "44", "45", "10", "21", "3"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 32u);
+    EXPECT_EQ(lines[0], "HHHH-\t2.595744681\t44 45 10 21");
+    EXPECT_EQ(lines[1], "HHHHH\t2.000000000\t44 45 10 21 3");
+    // Equal values: the aces (cards 1 and 2) before the kings (cards 3 and 4).
+    EXPECT_EQ(lines[2], "HH---\t1.540548874\t44 45");
+    EXPECT_EQ(lines[3], "--HH-\t1.540548874\t10 21");
+    std::set<std::string> masks;
+    double previous = 1e9;
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = fieldsOf(line);
+        ASSERT_EQ(fields.size(), 3u) << line;
+        masks.insert(fields[0]);
+        EXPECT_LE(std::stod(fields[1]), previous) << line;
+        previous = std::stod(fields[1]);
+    }
+    EXPECT_EQ(masks.size(), 32u);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "-----\t0.314042475\t"), lines.end());
+}
+
+TEST(HoldsCommandTest, ReadsFiveCodesALineFromStandardInput) {
+    const std::string one = analyze({"holds", "--game", "338", "48", "0", "13", "25", "40"}).out;
+    const std::string two = analyze({"holds", "--game", "338", "1", "2", "3", "4", "5"}).out;
+    const AnalyzeRun run = analyze({"holds", "--game", "338"}, "48 0 13 25 40\n  1\t2 3 4 5  \n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "HAND\t48 0 13 25 40\n" + one + "HAND\t1 2 3 4 5\n" + two);
+}
+
+TEST(HoldsCommandTest, NamesTheLineOfABadHandAfterTheGoodOnesBeforeIt) {
+    struct Case {
+        std::string input;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{"44 45 10 21 3\n1 2 3\n", "line 2: needs five card codes, got 3"},
+          Case{"44 45 10 21 3\n\n", "line 2: needs five card codes, got 0"},
+          Case{"44 45 10 21 3\n44 45 10 21 x3\n", "line 2: bad card code 'x3'"},
+          Case{"44 45 10 21 3\n44 45 10 21 52\n", "line 2: card code 52 is outside"}}) {
+        const AnalyzeRun run = analyze({"holds", "--game", "333"}, c.input);
+        EXPECT_EQ(run.status, 2) << c.input;
+        EXPECT_TRUE(run.err.starts_with("kelvory-analyze: " + c.error)) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(linesOf(run.out).size(), 33u) << "the first hand is printed";
+    }
+}
+
+TEST(ReturnCommandTest, PrintsEveryRowThenTheLosingHandsAndTheReturn) {
+    const AnalyzeRun run = analyze({"return", "--game", "333"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "Royal Flush\t493512264\t0.000024758268\t0.019806614430");
+    EXPECT_EQ(lines[8], "Jacks or Better\t4277372890968\t0.214585031126\t0.214585031126");
+    EXPECT_EQ(lines[9], "(none)\t10872274993896\t0.545434669233\t0.000000000000");
+    EXPECT_EQ(lines[10], "RETURN\t0.99543904");
+    EXPECT_EQ(run.err, "") << "no progress off a terminal";
+}
+
+TEST(HoldValueTextTest, RoundsHalfUpFromTheExactSums) {
+    struct Case {
+        int64_t totalPay;
+        int64_t drawCount;
+        int decimals;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{2, 3, 9, "0.666666667"}, Case{1, 3, 9, "0.333333333"},
+          Case{1, 2'000'000'000, 9, "0.000000001"}, Case{1, 2'000'000'001, 9, "0.000000000"},
+          Case{4000, 1, 9, "4000.000000000"}, Case{5, 2, 0, "3"}}) {
+        HoldValue hold;
+        hold.totalPay = c.totalPay;
+        hold.drawCount = c.drawCount;
+        EXPECT_EQ(valueText(hold, c.decimals), c.text) << c.totalPay << '/' << c.drawCount;
+    }
+}
+
+TEST(ProgressLineTest, StaysQuietForASecondThenShowsPercentAndWipesItself) {
+    std::chrono::steady_clock::time_point now{};
+    std::ostringstream terminal;
+    {
+        ProgressLine progress(terminal, "work", [&] { return now; });
+        progress.show(0.5);
+        now += std::chrono::milliseconds(999);
+        progress.show(0.6);
+        EXPECT_EQ(terminal.str(), "");
+        now += std::chrono::milliseconds(1);
+        progress.show(0.7);
+        progress.show(0.705);
+        progress.show(1.0);
+        EXPECT_EQ(terminal.str(), "\rwork: 70%\rwork: 100%");
+    }
+    EXPECT_EQ(terminal.str(), "\rwork: 70%\rwork: 100%\r\033[K");
+
+    std::ostringstream untouched;
+    {
+        ProgressLine quick(untouched, "work", [&] { return now; });
+        quick.show(1.0);
+    }
+    EXPECT_EQ(untouched.str(), "");
+}
+
+}  // namespace
