@@ -23,15 +23,17 @@ struct IconGeometry {
     QRect back;   // the ace of hearts behind it; empty below kSmallestWithTwoCards
     int border;
     int radius;
+    int shadowOffset;  // 0: no shadow, below kSmallestWithShadow
 };
 
 // Card sides keep roughly the proportions of the game's cards (93 x 136).
 IconGeometry geometryFor(int size) {
     const int border = std::max(1, size / 64);
     const int radius = std::max(1, size / 16);
+    const int shadowOffset = size < kSmallestWithShadow ? 0 : std::max(1, size / 64);
     if (size < kSmallestWithTwoCards) {
         const int width = size * 11 / 16;
-        return {QRect((size - width) / 2, 0, width, size), QRect(), border, radius};
+        return {QRect((size - width) / 2, 0, width, size), QRect(), border, radius, shadowOffset};
     }
     const int margin = size / 16;
     const int edge = size / 32;
@@ -39,7 +41,7 @@ IconGeometry geometryFor(int size) {
     const int width = height * 17 / 25;
     const QRect front(size - margin - width, size - edge - height, width, height);
     const QRect back(margin, edge, width, height);
-    return {front, back, border, radius};
+    return {front, back, border, radius, shadowOffset};
 }
 
 QPainterPath roundedRect(const QRectF& rect, qreal radius) {
@@ -48,10 +50,10 @@ QPainterPath roundedRect(const QRectF& rect, qreal radius) {
     return path;
 }
 
-// A white card with a grey border, its straight edges on pixel boundaries.
+// A white card with a grey border, its straight edges on pixel boundaries, over its shadow.
 void drawBlankCard(QPainter& painter, const QRect& card, const IconGeometry& geometry) {
-    if (card.width() >= kSmallestWithShadow / 2) {
-        const int offset = std::max(1, card.width() / 32);
+    if (geometry.shadowOffset > 0) {
+        const int offset = geometry.shadowOffset;
         painter.fillPath(roundedRect(QRectF(card).translated(offset, offset), geometry.radius),
                          QColor(0, 0, 0, 70));
     }
