@@ -20,10 +20,10 @@ class MainWindow : public QWidget, public IGameView {
     Q_OBJECT
 
 public:
-    // Builds the window in its design-time state. Throws PictureLoadError when one of the
-    // window's own pictures (background, icon, placeholders, button faces, About logo) cannot be
-    // read.
-    MainWindow();
+    // Builds the window in its design-time state; pause blocks the thread after each card of a
+    // reveal. Throws PictureLoadError when one of the window's own pictures (background, icon,
+    // placeholders, button faces, About logo) cannot be read.
+    explicit MainWindow(CardPause pause = sleepThread);
 
     // From now on the player's actions go to handlers, by mouse and by the keys 1 to 5 (hold or
     // release that card of hand 1) and Enter (Deal, while it is enabled), and closing the window
