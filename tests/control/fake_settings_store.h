@@ -25,6 +25,17 @@ public:
         return true;
     }
 
+    // One save, like write: counted once, and nothing is stored when writes fail.
+    bool writeAll(std::string_view application, std::string_view section,
+                  std::span<const SettingText> values) override {
+        ++writes;
+        if (failWrites)
+            return false;
+        for (const SettingText& value : values)
+            m_values[keyOf(application, section, value.key)] = value.text;
+        return true;
+    }
+
     // The game's balance and sound level, as stored text; nothing when absent.
     std::optional<std::string> balance() const {
         return value(stored::kBalanceSection, stored::kBalanceKey);
@@ -40,7 +51,7 @@ public:
     }
 
     bool failWrites = false;
-    int writes = 0;
+    int writes = 0;  // saves asked for, by write or writeAll
 
 private:
     using Key = std::tuple<std::string, std::string, std::string>;

@@ -25,6 +25,14 @@ public:
         return true;
     }
 
+    bool writeAll(std::string_view application, std::string_view section,
+                  std::span<const SettingText> values) override {
+        ++writes;
+        for (const SettingText& value : values)
+            m_values[address(application, section, value.key)] = value.text;
+        return true;
+    }
+
     // The sound section's value, or "absent".
     std::string soundValue(std::string_view key) const {
         const auto found = m_values.find(address(stored::kApplication, stored::kSoundSection, key));
