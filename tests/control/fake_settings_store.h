@@ -12,6 +12,7 @@ class FakeSettingsStore : public ISettingsStore {
 public:
     std::string read(std::string_view application, std::string_view section, std::string_view key,
                      std::string_view defaultText) const override {
+        ++reads;
         const auto found = m_values.find(keyOf(application, section, key));
         return found == m_values.end() ? std::string(defaultText) : found->second;
     }
@@ -50,6 +51,7 @@ public:
         m_values[keyOf(stored::kApplication, stored::kSoundSection, stored::kSoundLevelKey)] = text;
     }
 
+    mutable int reads = 0;
     bool failWrites = false;
     int writes = 0;  // saves asked for, by write or writeAll
 
