@@ -18,6 +18,7 @@
 #include "assets/wav_writer.h"
 #include "core/constants.h"
 #include "core/games.h"
+#include "core/picture_catalog.h"
 #include "eval/hand_names.h"
 #include "pay/pay_tables.h"
 #include "sound/sound_catalog.h"
@@ -29,6 +30,13 @@ namespace {
 constexpr int kSampleRate = 22050;
 constexpr int kHighestBet = 5;
 
+// The file of a picture named in the catalog, in a folder that exists.
+fs::path pictureFile(const fs::path& root, const std::string& picture) {
+    const fs::path file = root / picture;
+    fs::create_directories(file.parent_path());
+    return file;
+}
+
 fs::path makeFolder(const fs::path& folder) {
     fs::create_directories(folder);
     return folder;
@@ -38,63 +46,66 @@ QString fromView(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-fs::path gifName(const std::string& baseName) {
-    return fs::path(baseName + ".gif");
-}
-
 // Every card by the name the card table gives it, natural deuces and the jokers included; then
 // the deuces again under their wild names.
-void writeCards(const fs::path& folder) {
+void writeCards(const fs::path& root) {
     buildCardTable();
     for (const cCard& card : cardTable) {
         const int value = card.getValue();
         const QImage face = card.getSuit() == kJokerSuit
                                 ? drawJoker(value == kWildValue ? Joker::Black : Joker::Red)
                                 : drawNaturalCard(value, Suit(card.getSuit()));
-        writeGif(face, folder / gifName(card.toString()));
+        writeGif(face, pictureFile(root, picture_catalog::cardPicture(card)));
     }
     for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code) {
         cCard wild = cardTable[code];
         wild.setValue(kWildValue);
-        writeGif(drawWildDeuce(Suit(wild.getSuit())), folder / gifName(wild.toString()));
+        writeGif(drawWildDeuce(Suit(wild.getSuit())),
+                 pictureFile(root, picture_catalog::cardPicture(wild)));
     }
-    writeGif(drawCardBack(), folder / "back.gif");
+    writeGif(drawCardBack(), pictureFile(root, picture_catalog::cardBackPicture()));
 }
 
-void writeBanners(const fs::path& folder) {
+void writeBanners(const fs::path& root) {
     for (const std::string_view name : hand_names::kAllWinning) {
-        writeGif(drawBanner(fromView(name)), folder / gifName(std::string(name)));
+        writeGif(drawBanner(fromView(name)),
+                 pictureFile(root, picture_catalog::bannerPicture(name)));
     }
 }
 
-struct GameButton {
-    const char* fileName;
-    QStringList lines;
+// The two lines of each game button's face, in the order of kGames.
+const QStringList kGameButtonFaces[kGames.size()] = {
+    {"JACKS OR", "BETTER"}, {"TENS OR", "BETTER"}, {"BONUS", "POKER"}, {"2x BONUS", "POKER"},
+    {"JOKER", "POKER"},     {"2x JOKER", "POKER"}, {"DEUCES", "WILD"}, {"2s AND", "JOKER"},
 };
 
-void writeButtons(const fs::path& folder) {
-    const GameButton buttons[] = {
-        {"JacksOrBetter", {"JACKS OR", "BETTER"}}, {"TensOrBetter", {"TENS OR", "BETTER"}},
-        {"BonusPoker", {"BONUS", "POKER"}},        {"2xBonusPoker", {"2x BONUS", "POKER"}},
-        {"JokerPoker", {"JOKER", "POKER"}},        {"2xJokerPoker", {"2x JOKER", "POKER"}},
-        {"DeucesWild", {"DEUCES", "WILD"}},        {"2sAndJokers", {"2s AND", "JOKER"}},
-    };
-    for (const GameButton& button : buttons) {
-        const std::string name = button.fileName;
-        writeGif(drawButton(kGameButtonSize, button.lines, ButtonLook::Up), folder / gifName(name));
-        writeGif(drawButton(kGameButtonSize, button.lines, ButtonLook::Down),
-                 folder / gifName(name + "-down"));
+void writeButtons(const fs::path& root) {
+    using picture_catalog::GameButtonLook;
+    using picture_catalog::HoldButtonLook;
+    for (size_t game = 0; game < kGames.size(); ++game) {
+        const QStringList& face = kGameButtonFaces[game];
+        writeGif(drawButton(kGameButtonSize, face, ButtonLook::Up),
+                 pictureFile(root, picture_catalog::gameButtonPicture(kGames[game],
+                                                                      GameButtonLook::normal)));
+        writeGif(drawButton(kGameButtonSize, face, ButtonLook::Down),
+                 pictureFile(root, picture_catalog::gameButtonPicture(kGames[game],
+                                                                      GameButtonLook::pressed)));
     }
     const QStringList hold{"HOLD"};
-    writeGif(drawButton(kHoldButtonSize, hold, ButtonLook::Up), folder / "holdbutton-up.gif");
-    writeGif(drawButton(kHoldButtonSize, hold, ButtonLook::Down), folder / "holdbutton-down.gif");
-    writeGif(drawButton(kHoldButtonSize, hold, ButtonLook::Disabled),
-             folder / "holdbutton-disabled.gif");
+    const std::pair<HoldButtonLook, ButtonLook> holdLooks[] = {
+        {HoldButtonLook::up, ButtonLook::Up},
+        {HoldButtonLook::down, ButtonLook::Down},
+        {HoldButtonLook::disabled, ButtonLook::Disabled},
+    };
+    for (const auto& [name, look] : holdLooks) {
+        writeGif(drawButton(kHoldButtonSize, hold, look),
+                 pictureFile(root, picture_catalog::holdButtonPicture(name)));
+    }
 }
 
-void writePayTables(const fs::path& folder) {
+void writePayTables(const fs::path& root) {
     for (const GameInfo& game : kGames) {
-        const fs::path gameFolder = makeFolder(folder / std::string(game.payTableFolder));
+        const std::string folder = picture_catalog::payTableFolder(game);
         for (int bet = 1; bet <= kHighestBet; ++bet) {
             QList<PayLine> lines;
             for (const PayRow& row : payTableRows(game.variant)) {
@@ -103,20 +114,24 @@ void writePayTables(const fs::path& folder) {
             }
             const QImage table = drawPayTable(fromView(game.name).toUpper(),
                                               QStringLiteral("BET %1").arg(bet), lines);
-            writeGif(table, gameFolder / (std::to_string(bet) + "pay.gif"));
+            writeGif(table, pictureFile(root, picture_catalog::payTablePicture(folder, bet)));
         }
     }
 }
 
-void writeInterface(const fs::path& folder) {
-    writeGif(drawTableBackground(), folder / "background.gif");
-    writeGif(drawHoldMarker(), folder / "holdmarker.gif");
+void writeInterface(const fs::path& root) {
+    using picture_catalog::InterfacePicture;
+    const auto file = [&root](InterfacePicture picture) {
+        return pictureFile(root, picture_catalog::interfacePicture(picture));
+    };
+    writeGif(drawTableBackground(), file(InterfacePicture::tableBackground));
+    writeGif(drawHoldMarker(), file(InterfacePicture::holdMarker));
     writeGif(drawBanner(QStringLiteral("Kelvory Poker 2"), QSize(kBannerSize.width(), 56)),
-             folder / "banner-placeholder.gif");
+             file(InterfacePicture::bannerPlaceholder));
     writeGif(drawPayTable(QStringLiteral("KELVORY POKER 2"), QStringLiteral("PAY TABLE"), {}),
-             folder / "paytable-placeholder.gif");
-    writeGif(drawAboutLogo(), folder / "about-logo.gif");
-    const fs::path icon = folder / "spade-icon.png";
+             file(InterfacePicture::payTablePlaceholder));
+    writeGif(drawAboutLogo(), file(InterfacePicture::aboutLogo));
+    const fs::path icon = file(InterfacePicture::windowIcon);
     if (!drawSpadeIcon().save(QString::fromStdString(icon.string()), "PNG")) {
         throw std::runtime_error("cannot write " + icon.string());
     }
@@ -150,11 +165,10 @@ void writeSounds(const fs::path& folder) {
 }  // namespace
 
 void writeAssetTree(const fs::path& root) {
-    const fs::path cards = makeFolder(root / "Cards");
-    writeCards(cards);
-    writeBanners(cards);
-    writeButtons(makeFolder(root / "buttons"));
-    writePayTables(makeFolder(root / "PayTables"));
-    writeInterface(makeFolder(root / "Interface"));
+    writeCards(root);
+    writeBanners(root);
+    writeButtons(root);
+    writePayTables(root);
+    writeInterface(root);
     writeSounds(makeFolder(root / "Sounds"));
 }

@@ -2,17 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
 
-#include "control/number_text.h"
 #include "control/player_messages.h"
 #include "control/reset_balance_dialog.h"
+#include "control/stored_values.h"
 #include "control/win_sound.h"
 #include "core/asset_root.h"
 #include "core/constants.h"
+#include "core/picture_catalog.h"
 
 namespace {
 
@@ -22,14 +24,19 @@ constexpr int16_t kFullBet = 15;
 constexpr int16_t kFullHandBet = 5;
 constexpr int32_t kBalanceOnFailure = 10000;
 constexpr int32_t kFirstBalance = 80;  // replaces a stored balance of 0
-constexpr int16_t kDefaultSoundLevel = 1;
+// A stored balance is brought into this range when it is read. Nine digits leave more than
+// 10^9 credits of room to the 32-bit limits, so no bet or win of a game, nor of tens of
+// thousands of games, can take the balance past them. Only a hand-edited store holds more.
+constexpr int32_t kHighestStoredBalance = 999'999'999;
+constexpr int32_t kLowestStoredBalance = -kHighestStoredBalance;
+static_assert(int64_t{kHighestStoredBalance} + std::numeric_limits<int16_t>::max() <=
+                  std::numeric_limits<int32_t>::max(),
+              "a win of a game, a 16-bit number, fits above the highest stored balance");
 constexpr int16_t kLoudestSoundLevel = 5;
 
 constexpr std::array<std::string_view, 6> kSoundLevelEntries{
     "0 - Mute", "1 - Little", "2 - A Bit", "3 - Some", "4 - More", "5 - Always!",
 };
-
-constexpr std::string_view kCardBackPicture = "Cards/back.gif";
 
 constexpr std::chrono::milliseconds kPauseStep = 100ms;
 constexpr std::chrono::milliseconds kSlowestPause = 200ms;
@@ -50,14 +57,6 @@ Cards cardsOf(const Hand& hand) {
     return Cards(hand.data(), kHandSize);
 }
 
-std::string bannerPicture(std::string_view handName) {
-    return "Cards/" + std::string(handName) + ".gif";
-}
-
-std::string payTableFolderOf(const GameInfo& game) {
-    return "PayTables/" + std::string(game.payTableFolder) + "/";
-}
-
 }  // namespace
 
 cGameController::cGameController(IGameView& view, ISettingsStore& store,
@@ -75,7 +74,7 @@ bool cGameController::Form_Load() {
         return false;
     m_dealer.m_discard.fill(true);
     buildCardTable();
-    if (reportMissing(m_view.loadCardBack(kCardBackPicture)))
+    if (reportMissing(m_view.loadCardBack(picture_catalog::cardBackPicture())))
         return false;
     m_dealer.resetHands();
     m_awaitingDraw = false;
@@ -183,10 +182,9 @@ int16_t cGameController::payHand(int hand, std::string_view handName) {
         return 0;
     const int16_t won = m_cashier.payout(handName, m_handBets[hand]);
     // A missing banner stays hidden; picture failures in play are not reported.
-    m_view.showResultBanner(hand, bannerPicture(handName));
+    m_view.showResultBanner(hand, picture_catalog::bannerPicture(handName));
     return won;
 }
-
 
 void cGameController::cmdBetOne_Click() {
     ++m_totalBet;
@@ -229,10 +227,8 @@ void cGameController::cmdCashOut_Click() {
     m_soundManager->pumpTheJam(sound_events::kQuitting);
     // Credits bet on a game that was never dealt go back into the stored balance.
     const int32_t balance = m_credits + m_totalBet;
-    const bool saved = m_store.write(stored::kApplication, stored::kBalanceSection,
-                                     stored::kBalanceKey, std::to_string(balance)) &&
-                       m_store.write(stored::kApplication, stored::kSoundSection,
-                                     stored::kSoundLevelKey, std::to_string(m_soundLevel));
+    const bool saved = writeStoredNumber(m_store, stored::kBalance, balance) &&
+                       writeStoredNumber(m_store, stored::kSoundLevel, m_soundLevel);
     if (!saved) {
         m_view.showMessage(messages::kCashOutNotSaved);
         return;
@@ -311,7 +307,7 @@ void cGameController::toggleHold(int position) {
 void cGameController::setGame(const GameInfo& game) {
     gameVariant = game.variant;
     deckMax = game.deckMax;
-    m_payTableFolder = payTableFolderOf(game);
+    m_payTableFolder = picture_catalog::payTableFolder(game);
     if (m_trainer)
         m_trainer->gameSelected(game);
 }
@@ -319,7 +315,7 @@ void cGameController::setGame(const GameInfo& game) {
 MissingFile cGameController::showPayTable() {
     m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
     const int16_t bet = std::max<int16_t>(m_handBets[0], 1);
-    return m_view.showPayTable(m_payTableFolder + std::to_string(bet) + "pay.gif");
+    return m_view.showPayTable(picture_catalog::payTablePicture(m_payTableFolder, bet));
 }
 
 void cGameController::showBets() {
@@ -330,17 +326,16 @@ void cGameController::showBets() {
 }
 
 int32_t cGameController::readStoredBalance() const {
-    const std::string text =
-        m_store.read(stored::kApplication, stored::kBalanceSection, stored::kBalanceKey, "0");
-    return toInt32(text).value_or(kBalanceOnFailure);
+    const std::optional<int32_t> balance = readStoredNumber(m_store, stored::kBalance);
+    if (!balance)
+        return kBalanceOnFailure;
+    return std::clamp(*balance, kLowestStoredBalance, kHighestStoredBalance);
 }
 
 int16_t cGameController::readStoredSoundLevel() const {
-    const std::string text =
-        m_store.read(stored::kApplication, stored::kSoundSection, stored::kSoundLevelKey, "1");
-    const std::optional<int32_t> level = toInt32(text);
+    const std::optional<int32_t> level = readStoredNumber(m_store, stored::kSoundLevel);
     if (!level || *level < 0 || *level > kLoudestSoundLevel)
-        return kDefaultSoundLevel;
+        return static_cast<int16_t>(stored::kSoundLevel.defaultNumber);
     return static_cast<int16_t>(*level);
 }
 

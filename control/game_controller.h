@@ -54,9 +54,11 @@ private:
     // Shows the balance and the pay table for the bet of hand 1.
     MissingFile showPayTable();
     void showBets();
-    // The stored balance; 10000 when the stored text is not a number.
+    // The stored balance, brought within -999999999..999999999 so that bets and wins keep it
+    // within 32 bits; 10000 when the stored text is not a number.
     int32_t readStoredBalance() const;
-    // The stored sound level; 1 when the stored text is not a level from 0 to 5.
+    // The stored sound level; the level a missing one has when the stored text is not a level
+    // from 0 to 5.
     int16_t readStoredSoundLevel() const;
     // Tells the player about a picture that could not be loaded at start-up; true if there was one.
     bool reportMissing(const MissingFile& missing);

@@ -115,7 +115,8 @@ public:
 
     // Game selector and pay table ----------------------------------------------------------------
 
-    // Shows the pay-table picture, 3020 twips wide.
+    // Shows the pay-table picture, 3020 twips wide. When the picture cannot be loaded the box
+    // shows no table, only its own background.
     virtual MissingFile showPayTable(std::string_view picture) = 0;
 
     // The eight game buttons are enabled, or disabled; they keep their pictures.

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <optional>
-#include <string>
 
 #include "control/number_text.h"
 #include "control/player_messages.h"
+#include "control/stored_values.h"
 
 namespace {
 
 constexpr int32_t kHighestBalance = 99999;
-constexpr std::string_view kBalanceOnFailure = "10000";
+constexpr int32_t kBalanceOnFailure = 10000;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ cResetBalanceDialog::Reply cResetBalanceDialog::cmdOK_Click(std::string_view tex
         reply.messages.emplace_back(messages::kNotANumber);
         return reply;
     }
-    std::string balance(kBalanceOnFailure);
+    int32_t balance = kBalanceOnFailure;
     if (const std::optional<int32_t> entered = toInt32(text)) {
         if (*entered < 0) {
             reply.messages.emplace_back(messages::kThinkPositive);
@@ -28,10 +28,9 @@ cResetBalanceDialog::Reply cResetBalanceDialog::cmdOK_Click(std::string_view tex
         }
         if (*entered > kHighestBalance)
             reply.messages.emplace_back(messages::kBalanceTooHigh);
-        balance = std::to_string(std::min(*entered, kHighestBalance));
+        balance = std::min(*entered, kHighestBalance);
     }
-    if (!m_store.write(stored::kApplication, stored::kBalanceSection, stored::kBalanceKey,
-                       balance)) {
+    if (!writeStoredNumber(m_store, stored::kBalance, balance)) {
         reply.messages.emplace_back(messages::kNewBalanceNotSaved);
         return reply;
     }

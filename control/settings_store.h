@@ -29,14 +29,3 @@ public:
     virtual bool writeAll(std::string_view application, std::string_view section,
                           std::span<const SettingText> values) = 0;
 };
-
-// Where the game keeps its values.
-namespace stored {
-inline constexpr std::string_view kApplication = "Rarazu32-2 Revodev Idareveduza";
-inline constexpr std::string_view kBalanceSection = "Fsec";
-inline constexpr std::string_view kBalanceKey = "Fset";
-inline constexpr std::string_view kSoundSection = "REG_KVRY1";
-inline constexpr std::string_view kSoundLevelKey = "Fsound";
-inline constexpr std::string_view kStartupNumberKey = "startup\\";
-inline constexpr std::string_view kQuittingNumberKey = "quitting\\";
-}  // namespace stored

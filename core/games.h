@@ -21,22 +21,22 @@ enum GameCode : int32_t {
 
 struct GameInfo {
     int32_t variant;
-    std::string_view name;            // "Jacks or Better", ...
-    int16_t deckMax;                  // highest card code dealt
-    bool wildDeuces;                  // the four deuces carry the wild value 16
-    std::string_view payTableFolder;  // folder under "PayTables" holding 1pay.gif .. 5pay.gif
+    std::string_view name;  // "Jacks or Better", ...
+    int16_t deckMax;        // highest card code dealt
+    bool wildDeuces;        // the four deuces carry the wild value 16
 };
 
-// In the order of the game buttons, left to right.
+// In the order of the game buttons, left to right. Their pictures are named in
+// core/picture_catalog.h.
 inline constexpr std::array<GameInfo, 8> kGames{{
-    {kGameJacksOrBetter, "Jacks or Better", 51, false, "JacksOrBetterPays"},
-    {kGameTensOrBetter, "Tens or Better", 51, false, "TensOrBetterPays"},
-    {kGameBonusPoker, "Bonus Poker", 51, false, "BonusPays"},
-    {kGameDoubleBonusPoker, "Double Bonus Poker", 51, false, "DoubleBonusPays"},
-    {kGameJokerPoker, "Joker Poker", 52, false, "JokerPokerPays"},
-    {kGameDoubleJokerPoker, "Double Joker Poker", 53, false, "DoubleJokerPokerPays"},
-    {kGameDeucesWild, "Deuces Wild", 51, true, "DeucesWildPays"},
-    {kGameDeucesAndJoker, "Deuces and Joker", 52, true, "DeucesAndJokerPays"},
+    {kGameJacksOrBetter, "Jacks or Better", 51, false},
+    {kGameTensOrBetter, "Tens or Better", 51, false},
+    {kGameBonusPoker, "Bonus Poker", 51, false},
+    {kGameDoubleBonusPoker, "Double Bonus Poker", 51, false},
+    {kGameJokerPoker, "Joker Poker", 52, false},
+    {kGameDoubleJokerPoker, "Double Joker Poker", 53, false},
+    {kGameDeucesWild, "Deuces Wild", 51, true},
+    {kGameDeucesAndJoker, "Deuces and Joker", 52, true},
 }};
 
 // The game with that code, or nullptr for a code outside 333..340.

@@ -1,7 +1,5 @@
 #include "sound/sound_manager.h"
 
-#include <charconv>
-
 #include "core/asset_root.h"
 #include "core/constants.h"
 
@@ -14,8 +12,8 @@ constexpr bool isFolderKey(std::string_view key, const SoundFileRange& files) {
     return key.size() == files.folder.size() + 1 && key.starts_with(files.folder) &&
            key.ends_with('\\');
 }
-static_assert(isFolderKey(stored::kStartupNumberKey, sound_catalog::kStartup));
-static_assert(isFolderKey(stored::kQuittingNumberKey, sound_catalog::kQuitting));
+static_assert(isFolderKey(stored::kStartupNumber.key, sound_catalog::kStartup));
+static_assert(isFolderKey(stored::kQuittingNumber.key, sound_catalog::kQuitting));
 
 // A cycle's first number, drawn at random.
 int16_t randomStart(const SoundFileRange& files) {
@@ -27,14 +25,14 @@ int16_t following(int16_t number, const SoundFileRange& files) {
     return number >= files.count() ? 1 : static_cast<int16_t>(number + 1);
 }
 
-// A stored number as a 16-bit integer; the missing number's "0", and any text that is not such
-// a number, count as 1.
-int16_t storedNumber(const ISettingsStore& settings, std::string_view key) {
-    const std::string text = settings.read(stored::kApplication, stored::kSoundSection, key, "0");
-    int16_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    return whole && number != 0 ? number : 1;
+// The stored number of a cycle; the missing number's 0, and anything that is not a number of
+// the cycle, count as 1.
+int16_t storedNumber(const ISettingsStore& settings, const StoredValue& value,
+                     const SoundFileRange& files) {
+    const std::optional<int32_t> number = readStoredNumber(settings, value);
+    if (!number || *number < 1 || *number > files.count())
+        return 1;
+    return static_cast<int16_t>(*number);
 }
 
 }  // namespace
@@ -64,10 +62,10 @@ void frmSoundManager::pumpTheJam(std::string_view eventName) {
     } else if (eventName == kResetCreds) {
         playInCycle(sound_catalog::kResetCredits, m_resetCredsNext);
     } else if (eventName == kQuitting) {
-        playStoredInCycle(stored::kQuittingNumberKey, sound_catalog::kQuitting, m_quittingNext,
+        playStoredInCycle(stored::kQuittingNumber, sound_catalog::kQuitting, m_quittingNext,
                           Playback::onCallingThread);
     } else if (eventName == kStartup) {
-        playStoredInCycle(stored::kStartupNumberKey, sound_catalog::kStartup, m_startupNext,
+        playStoredInCycle(stored::kStartupNumber, sound_catalog::kStartup, m_startupNext,
                           Playback::onWorker);
     }
 }
@@ -96,11 +94,11 @@ void frmSoundManager::playInCycle(const SoundFileRange& files, int16_t& next, Pl
     next = following(next, files);
 }
 
-void frmSoundManager::playStoredInCycle(std::string_view key, const SoundFileRange& files,
+void frmSoundManager::playStoredInCycle(const StoredValue& value, const SoundFileRange& files,
                                         int16_t& next, Playback playback) {
-    next = storedNumber(m_settings, key);
+    next = storedNumber(m_settings, value, files);
     playInCycle(files, next, playback);
     // A number that cannot be stored only repeats a sound at the next run; sound failures are
     // not reported.
-    m_settings.write(stored::kApplication, stored::kSoundSection, key, std::to_string(next));
+    writeStoredNumber(m_settings, value, next);
 }

@@ -14,6 +14,7 @@
 
 #include "control/settings_store.h"
 #include "control/sound_requests.h"
+#include "control/stored_values.h"
 #include "sound/p_thread.h"
 #include "sound/sound_catalog.h"
 #include "sound/wave_player.h"
@@ -55,7 +56,7 @@ private:
     void play(const SoundFileRange& files, int number, Playback playback);
     void playInCycle(const SoundFileRange& files, int16_t& next,
                      Playback playback = Playback::onWorker);
-    void playStoredInCycle(std::string_view key, const SoundFileRange& files, int16_t& next,
+    void playStoredInCycle(const StoredValue& value, const SoundFileRange& files, int16_t& next,
                            Playback playback);
 
     ISettingsStore& m_settings;

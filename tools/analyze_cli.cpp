@@ -5,12 +5,13 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <iterator>
 #include <optional>
-#include <stdexcept>
-
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 #include "analysis/game_return.h"
 #include "analysis/game_rules.h"
@@ -191,6 +192,54 @@ void runReturn(const AnalyzeStreams& io, const GameInfo& game) {
                                       [&](double fraction) { progress.show(fraction); }));
 }
 
+// The prefix followed by the byte in two hexadecimal digits.
+std::string hexEscape(const char* prefix, unsigned char byte) {
+    std::array<char, 8> escape{};
+    std::snprintf(escape.data(), escape.size(), "%s%02x", prefix, byte);
+    return escape.data();
+}
+
+// The text with each control character shown as a backslash escape (n, r, t, x1b, and u009b for
+// a C1 control in UTF-8) and each backslash doubled, so that a message quoting an argument stays
+// on one line and cannot drive the terminal.
+std::string escaped(std::string_view text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = static_cast<unsigned char>(i + 1 < text.size() ? text[i + 1] : 0);
+        switch (byte) {
+            case '\\':
+                shown += "\\\\";
+                break;
+            case '\n':
+                shown += "\\n";
+                break;
+            case '\r':
+                shown += "\\r";
+                break;
+            case '\t':
+                shown += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    shown += hexEscape("\\x", byte);
+                } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+                    shown += hexEscape("\\u00", next);
+                    ++i;
+                } else {
+                    shown += text[i];
+                }
+        }
+    }
+    return shown;
+}
+
+// Bad input gets one line on err.
+int badInput(std::ostream& err, std::string_view message) {
+    err << "kelvory-analyze: " << escaped(message) << '\n';
+    return kBadInput;
+}
+
 bool isCommand(const CLI::App& app, const std::string& name) {
     const std::function<bool(const CLI::App*)> named = [&](const CLI::App* command) {
         return command->check_name(name);
@@ -258,10 +307,8 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         out << app.help();
         return finishOutput(out, err);
     } catch (const CLI::ParseError& e) {
-        err << "kelvory-analyze: " << e.what() << '\n';
-        return kBadInput;
+        return badInput(err, e.what());
     } catch (const UsageError& e) {
-        err << "kelvory-analyze: " << e.what() << '\n';
-        return kBadInput;
+        return badInput(err, e.what());
     }
 }

@@ -4,20 +4,24 @@
 #include <numeric>
 #include <string>
 
-#include "ui/game_buttons.h"
+#include "core/picture_catalog.h"
 #include "ui/picture_file.h"
 
 namespace {
 
-QPixmap loadButton(const std::string& name) {
-    return loadPicture("buttons/" + name + ".gif");
+using picture_catalog::GameButtonLook;
+using picture_catalog::HoldButtonLook;
+
+std::string gameButton(size_t game, GameButtonLook look) {
+    return picture_catalog::gameButtonPicture(kGames[game], look);
 }
 
 // The games in the order of their picture names ("2sAndJokers" first, "TensOrBetter" last).
 std::array<size_t, kGames.size()> gamesByPictureName() {
     std::array<size_t, kGames.size()> games{};
     std::iota(games.begin(), games.end(), 0);
-    std::ranges::sort(games, {}, [](size_t game) { return kGameButtonNames[game].picture; });
+    std::ranges::sort(games, {},
+                      [](size_t game) { return gameButton(game, GameButtonLook::normal); });
     return games;
 }
 
@@ -26,12 +30,12 @@ std::array<size_t, kGames.size()> gamesByPictureName() {
 ButtonPictures loadButtonPictures() {
     ButtonPictures pictures;
     for (size_t game : gamesByPictureName()) {
-        const std::string name(kGameButtonNames[game].picture);
-        pictures.gameNormal[game] = loadButton(name);
-        pictures.gamePressed[game] = loadButton(name + "-down");
+        pictures.gameNormal[game] = loadPicture(gameButton(game, GameButtonLook::normal));
+        pictures.gamePressed[game] = loadPicture(gameButton(game, GameButtonLook::pressed));
     }
-    pictures.holdUp = loadButton("holdbutton-up");
-    pictures.holdDown = loadButton("holdbutton-down");
-    pictures.holdDisabled = loadButton("holdbutton-disabled");
+    pictures.holdUp = loadPicture(picture_catalog::holdButtonPicture(HoldButtonLook::up));
+    pictures.holdDown = loadPicture(picture_catalog::holdButtonPicture(HoldButtonLook::down));
+    pictures.holdDisabled =
+        loadPicture(picture_catalog::holdButtonPicture(HoldButtonLook::disabled));
     return pictures;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/picture_catalog.h"
 #include "ui/picture_file.h"
 
 void cCardManager::init(const CardTable& deck) {
@@ -23,5 +24,5 @@ void cCardManager::reloadDeuces(const CardTable& deck) {
 }
 
 void cCardManager::loadCode(const CardTable& deck, int16_t code) {
-    m_pictures[code] = loadPicture("Cards/" + deck[code].toString() + ".gif");
+    m_pictures[code] = loadPicture(picture_catalog::cardPicture(deck[code]));
 }

@@ -7,8 +7,9 @@
 #include "core/constants.h"
 
 // One picture per card code, read once from the card folder, so showing a card never touches the
-// disk. A card's file is "Cards/" + the card's current text + ".gif", so the deuces' faces follow
-// their value (2 natural, 16 wild) whenever they are reloaded. User-interface thread only.
+// disk. A card's file is named by the card's current text (picture_catalog::cardPicture), so the
+// deuces' faces follow their value (2 natural, 16 wild) whenever they are reloaded.
+// User-interface thread only.
 class cCardManager {
 public:
     // Loads codes 0..53 in increasing order. Throws PictureLoadError at the first file that

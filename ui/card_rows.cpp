@@ -1,10 +1,15 @@
 #include "ui/card_rows.h"
 
 #include <thread>
+#include <utility>
+
+void sleepThread(std::chrono::milliseconds pause) {
+    std::this_thread::sleep_for(pause);
+}
 
 CardRows::CardRows(const std::array<std::array<PictureBox*, kHandSize>, kHandCount>& rows,
-                   const cCardManager& faces)
-    : m_rows(rows), m_faces(faces) {}
+                   const cCardManager& faces, CardPause pause)
+    : m_rows(rows), m_faces(faces), m_pause(std::move(pause)) {}
 
 void CardRows::showCardBacks() {
     for (int position = 0; position < kHandSize; ++position) {
@@ -43,7 +48,7 @@ void CardRows::reveal(PictureBox* place, int16_t card, std::chrono::milliseconds
     place->setPicture(m_faces.getImage(card));
     place->repaint();
     if (pause.count() > 0)
-        std::this_thread::sleep_for(pause);
+        m_pause(pause);
 }
 
 void CardRows::setUpperRows(int position, const HandBets& bets, const QPixmap& picture) {

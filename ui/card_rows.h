@@ -3,19 +3,27 @@
 #include <QPixmap>
 #include <array>
 #include <chrono>
+#include <functional>
 
 #include "control/game_view.h"
 #include "ui/card_manager.h"
 #include "ui/main_window_controls.h"
+
+// Blocks the calling thread for the pause after a card shown.
+using CardPause = std::function<void(std::chrono::milliseconds)>;
+
+// The game's card pause: the thread sleeps.
+void sleepThread(std::chrono::milliseconds pause);
 
 // The fifteen card places of the table: card backs, the card-by-card reveal of dealt and drawn
 // cards, and the copies of held cards in the upper rows that play. A row of hand 2 or 3 plays
 // while that hand's bet is above 0. User-interface thread only.
 class CardRows {
 public:
-    // rows[0] is hand 1 (the bottom row). The boxes and faces must outlive this object.
+    // rows[0] is hand 1 (the bottom row). The boxes and faces must outlive this object. The
+    // reveals call pause after each card unless the pause is 0.
     CardRows(const std::array<std::array<PictureBox*, kHandSize>, kHandCount>& rows,
-             const cCardManager& faces);
+             const cCardManager& faces, CardPause pause);
 
     void setCardBack(const QPixmap& back) { m_cardBack = back; }
 
@@ -39,5 +47,6 @@ private:
 
     std::array<std::array<PictureBox*, kHandSize>, kHandCount> m_rows;
     const cCardManager& m_faces;
+    CardPause m_pause;
     QPixmap m_cardBack;
 };

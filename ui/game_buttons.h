@@ -5,21 +5,9 @@
 
 #include "core/games.h"
 
-// The names of a game button: its control and its pictures "buttons/<picture>.gif" (normal look)
-// and "buttons/<picture>-down.gif" (pressed look).
-struct GameButtonNames {
-    std::string_view control;
-    std::string_view picture;
+// The control names of the game buttons, in the order of kGames, which is the order of the
+// buttons from left to right. Their pictures are named in core/picture_catalog.h.
+inline constexpr std::array<std::string_view, kGames.size()> kGameButtonNames{
+    "picJacksOrBetter", "picTensOrBetter",     "picBonusPoker", "picDoubleBonusPoker",
+    "picJokerPoker",    "picDoubleJokerPoker", "picDeucesWild", "picDeucesAndJoker",
 };
-
-// In the order of kGames, which is the order of the buttons from left to right.
-inline constexpr std::array<GameButtonNames, kGames.size()> kGameButtonNames{{
-    {"picJacksOrBetter", "JacksOrBetter"},
-    {"picTensOrBetter", "TensOrBetter"},
-    {"picBonusPoker", "BonusPoker"},
-    {"picDoubleBonusPoker", "2xBonusPoker"},
-    {"picJokerPoker", "JokerPoker"},
-    {"picDoubleJokerPoker", "2xJokerPoker"},
-    {"picDeucesWild", "DeucesWild"},
-    {"picDeucesAndJoker", "2sAndJokers"},
-}};

@@ -2,7 +2,6 @@
 // manager, and runs it until the window closes.
 
 #include <QApplication>
-#include <QStyle>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -13,6 +12,7 @@
 #include "core/asset_root.h"
 #include "sound/sound_manager.h"
 #include "ui/game_program.h"
+#include "ui/game_style.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
 
@@ -50,9 +50,7 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    // The table is drawn in fixed colours, so the controls keep one look on every desktop.
-    QApplication::setStyle("Fusion");
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    useGameStyle();
     if (headless())
         setMessageSink(reportOnStandardError);
     setAssetRoot(locateAssetRoot(QCoreApplication::applicationDirPath().toStdString()));

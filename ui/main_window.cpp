@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <utility>
 
 #include "core/constants.h"
+#include "core/picture_catalog.h"
 #include "ui/about_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
@@ -12,6 +14,9 @@
 #include "ui/twips.h"
 
 namespace {
+
+using picture_catalog::interfacePicture;
+using picture_catalog::InterfacePicture;
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -30,15 +35,15 @@ MissingFile missingFileOf(Load load) {
 
 }  // namespace
 
-MainWindow::MainWindow()
-    : m_backgroundPicture(loadPicture("Interface/background.gif")),
-      m_aboutLogo(loadPicture("Interface/about-logo.gif")),
+MainWindow::MainWindow(CardPause pause)
+    : m_backgroundPicture(loadPicture(interfacePicture(InterfacePicture::tableBackground))),
+      m_aboutLogo(loadPicture(interfacePicture(InterfacePicture::aboutLogo))),
       m_controls(buildMainWindowControls(this)),
-      m_cardRows(m_controls.hands, m_cardImages),
+      m_cardRows(m_controls.hands, m_cardImages, std::move(pause)),
       m_holdControls(m_controls.cmdHold, m_controls.picHold, m_buttonPictures) {
     setObjectName("MainWindow");
     setWindowTitle(kApplicationTitle);
-    setWindowIcon(loadPicture("Interface/spade-icon.png"));
+    setWindowIcon(loadPicture(interfacePicture(InterfacePicture::windowIcon)));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -165,10 +170,14 @@ void MainWindow::hideResultBanners() {
 
 MissingFile MainWindow::showPayTable(std::string_view picture) {
     PictureBox* payTable = m_controls.picPayTable;
-    return missingFileOf([payTable, picture] {
-        payTable->setPicture(loadPicture(picture));
-        payTable->resize(twipsToPixels(3020), payTable->height());
-    });
+    const MissingFile missing =
+        missingFileOf([payTable, picture] { payTable->setPicture(loadPicture(picture)); });
+    // The previous table would show the amounts of another bet or game: a table that cannot be
+    // loaded leaves the box's own background.
+    if (missing)
+        payTable->setPicture(QPixmap());
+    payTable->resize(twipsToPixels(3020), payTable->height());
+    return missing;
 }
 
 void MainWindow::enableGameButtons() {

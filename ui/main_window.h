@@ -18,10 +18,10 @@ class MainWindow : public QWidget, public IGameView {
     Q_OBJECT
 
 public:
-    // Builds the window in its design-time state. Throws PictureLoadError when one of the
-    // window's own pictures (background, icon, placeholders, button faces, About logo) cannot be
-    // read.
-    MainWindow();
+    // Builds the window in its design-time state; pause blocks the thread after each card of a
+    // reveal. Throws PictureLoadError when one of the window's own pictures (background, icon,
+    // placeholders, button faces, About logo) cannot be read.
+    explicit MainWindow(CardPause pause = sleepThread);
 
     // From now on the player's actions go to handlers, and closing the window runs their
     // Form_Unload. handlers must outlive the window or the window's closing, whichever is first.

@@ -1,8 +1,10 @@
 #include "ui/main_window_controls.h"
 
+#include <QAbstractItemView>
 #include <QString>
 #include <string>
 
+#include "core/picture_catalog.h"
 #include "ui/command_button.h"
 #include "ui/fonts.h"
 #include "ui/game_buttons.h"
@@ -11,6 +13,9 @@
 #include "ui/window_layout.h"
 
 namespace {
+
+using picture_catalog::interfacePicture;
+using picture_catalog::InterfacePicture;
 
 const QColor kDarkGrey(64, 64, 64);
 const QColor kFeltGreen(0, 76, 7);
@@ -65,6 +70,8 @@ QComboBox* makeSoundList(QWidget* window) {
         palette.setColor(role, Qt::white);
     }
     list->setPalette(palette);
+    // The open list is a window of its own, which takes no colours from the window it opens in.
+    list->view()->setPalette(palette);
     return list;
 }
 
@@ -99,7 +106,8 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     c.cmdBetOne = makeCommandButton(window, "cmdBetOne", "&Bet One", twipsRect(kBetOneButton));
     c.cmdCashOut = makeCommandButton(window, "cmdCashOut", "&Cash Out", twipsRect(kCashOutButton));
 
-    const QPixmap bannerPlaceholder = loadPicture("Interface/banner-placeholder.gif");
+    const QPixmap bannerPlaceholder =
+        loadPicture(interfacePicture(InterfacePicture::bannerPlaceholder));
     const char* resultNames[kHandCount] = {"hand1Results", "hand2Results", "hand3Results"};
     for (int hand = 0; hand < kHandCount; ++hand) {
         PictureBox* banner =
@@ -117,30 +125,32 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     c.picPayTable = makePictureBox(window, "picPayTable", twipsRect(kPayTable));
     c.picPayTable->setBackgroundColour(kFeltGreen);
     c.picPayTable->setAutoSize(true);
-    c.picPayTable->setPicture(loadPicture("Interface/paytable-placeholder.gif"));
+    c.picPayTable->setPicture(loadPicture(interfacePicture(InterfacePicture::payTablePlaceholder)));
 
     c.cmdSpeed = makeCommandButton(window, "cmdSpeed", "Speed >>>", twipsRect(kSpeedButton));
     c.cmdTest = makeCommandButton(window, "cmdTest", "Test", twipsRect(kTestButton));
     c.cboPlaySounds = makeSoundList(window);
 
     for (int i = 0; i < kGameButtonCount; ++i) {
-        const GameButtonNames& names = kGameButtonNames[i];
-        PictureBox* button =
-            makePictureBox(window, QString::fromUtf8(names.control.data(), names.control.size()),
-                           twipsRect(kGameButtons.at(i)));
+        const std::string_view name = kGameButtonNames[i];
+        PictureBox* button = makePictureBox(window, QString::fromUtf8(name.data(), name.size()),
+                                            twipsRect(kGameButtons.at(i)));
         button->setBackgroundColour(kDarkGrey);
         button->setAutoSize(true);
-        button->setPicture(loadPicture("buttons/" + std::string(names.picture) + ".gif"));
+        button->setPicture(loadPicture(picture_catalog::gameButtonPicture(
+            kGames[i], picture_catalog::GameButtonLook::normal)));
         c.gameButtons[i] = button;
     }
 
     c.picHold = makeRow(window, "picHold", kHoldMarkers);
-    setRowPicture(c.picHold, loadPicture("Interface/holdmarker.gif"));
+    setRowPicture(c.picHold, loadPicture(interfacePicture(InterfacePicture::holdMarker)));
 
     c.cmdHold = makeRow(window, "cmdHold", kHoldButtons);
     for (PictureBox* button : c.cmdHold)
         button->setAutoSize(true);
-    setRowPicture(c.cmdHold, loadPicture("buttons/holdbutton-up.gif"));
+    setRowPicture(
+        c.cmdHold,
+        loadPicture(picture_catalog::holdButtonPicture(picture_catalog::HoldButtonLook::up)));
 
     // Keyboard order: the command buttons along the bottom, then the sound list and Reset Balance
     // on the right, then the Test button below the window's edge.

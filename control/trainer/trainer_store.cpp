@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr std::string_view kOn = "1";
-constexpr std::string_view kOff = "0";
-
 // The figures of a game, each with its name in the key and where it lives in GameFigures.
 struct CountKey {
     std::string_view name;
@@ -88,12 +85,11 @@ GameFigures readGame(const ISettingsStore& store, const GameInfo& game) {
 }  // namespace
 
 bool readErrorAlert(const ISettingsStore& store) {
-    return store.read(stored::kApplication, stored::kTrainerSection, stored::kErrorAlertKey,
-                      kOff) == kOn;
+    return readStoredNumber(store, stored::kErrorAlert) == 1;
 }
 
 SettingText errorAlertText(bool on) {
-    return {std::string(stored::kErrorAlertKey), std::string(on ? kOn : kOff)};
+    return {std::string(stored::kErrorAlert.key), on ? "1" : "0"};
 }
 
 EveryGame readStoredFigures(const ISettingsStore& store) {

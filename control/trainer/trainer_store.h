@@ -9,19 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include "control/settings_store.h"
+#include "control/stored_values.h"
 #include "control/trainer/play_statistics.h"
 #include "core/games.h"
 
-namespace stored {
-inline constexpr std::string_view kTrainerSection = "Trainer";
-// "1" while the error alert is on; off when absent or anything else.
-inline constexpr std::string_view kErrorAlertKey = "Error alert";
-// A game's figures are kept under its code and the figure's name: "333 games",
-// "333 credits bet", "333 final Royal Flush", "333 final losing hands" and so on.
-}  // namespace stored
-
+// The error alert option: on only when the stored number is 1.
 bool readErrorAlert(const ISettingsStore& store);
+// The option's key and text, for saveTrainerValues.
 SettingText errorAlertText(bool on);
 
 // The stored figures of every game, in the order of kGames. A figure that is absent, not a

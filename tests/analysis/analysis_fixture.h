@@ -11,6 +11,7 @@
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
 #include "core/games.h"
+#include "tests/eval/eval_fixture.h"
 
 // The tables of the game, built on first use.
 const GameTables& tablesOf(const GameInfo& game);
@@ -26,8 +27,3 @@ struct ReferenceHold {
 
 // All 32 holds of the deal, best first: higher value, then fewer cards kept, then lower mask.
 std::vector<ReferenceHold> referenceHolds(const GameInfo& game, const Deal& dealt);
-
-// Names a game in test output.
-inline void PrintTo(const GameInfo& game, std::ostream* os) {
-    *os << game.name;
-}

@@ -109,8 +109,7 @@ TEST_P(EveryGameReturnTest, NoHandChangesClassWhenTheSuitsAreRenamed) {
     EXPECT_EQ(changed, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EveryGameReturnTest, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.payTableFolder); });
+INSTANTIATE_TEST_SUITE_P(Games, EveryGameReturnTest, ::testing::ValuesIn(kGames), gameTestName);
 
 TEST(SuitSymmetryTest, RepresentativesStandForEveryDealOnce) {
     for (int deckSize : {52, 53, 54}) {

@@ -61,7 +61,6 @@ TEST_P(GameTablesTest, PayEveryClassLinearlyInTheBetAsTheCashierDoes) {
     EXPECT_EQ(rules.perCredit(rules.losingClass()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, GameTablesTest, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.payTableFolder); });
+INSTANTIATE_TEST_SUITE_P(Games, GameTablesTest, ::testing::ValuesIn(kGames), gameTestName);
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST_F(BalanceResetTest, CloseBoxAfterRefusedNegativeKeepsTheBalanceInPlay) {
     EXPECT_THAT(sounds.requests, ElementsAre(sound_events::kStartup));
 }
 
+// What another program stores meanwhile is read back like a balance at start-up.
+TEST_F(BalanceResetTest, BalanceReadBackIsBroughtWithinNineDigits) {
+    start("300");
+    store.balanceStoredByOthers = "2147483647";
+    view.dialogScript = {{DialogStep::kOk, "500"}};
+
+    controller.cmdReset_Click();
+
+    EXPECT_EQ(credits(), "999999999");
+    controller.cmdBetOne_Click();
+    EXPECT_EQ(credits(), "999999998");
+}
+
 TEST_F(BalanceResetTest, UnsavedEntryIsToldAndChangesNothing) {
     start("300");
     store.failWrites = true;

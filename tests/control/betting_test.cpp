@@ -51,6 +51,27 @@ TEST_F(ControllerTest, BetOneIgnoresAnEmptyBalance) {
     EXPECT_EQ(credits(), "-2");
 }
 
+// A stored balance at a 32-bit limit leaves room for the bets and wins that follow it.
+TEST_F(ControllerTest, PositiveBalanceAtTheLimitStaysExactThroughBetsAndWins) {
+    start("2147483647");
+    controller.cmdTest_Click();  // three times three of a kind at five credits: 45
+    for (int position = 0; position < kHandSize; ++position)
+        controller.toggleHold(position);
+    controller.cmdDeal_Click();
+    ASSERT_EQ(view.caption(Caption::lblLastWin), "45");
+    EXPECT_EQ(credits(), "1000000029");
+    controller.cmdCashOut_Click();
+    EXPECT_EQ(store.balance(), "1000000029");
+}
+
+TEST_F(ControllerTest, NegativeBalanceAtTheLimitStaysExactThroughBets) {
+    start("-2147483648");
+    betOne(2);
+    EXPECT_EQ(credits(), "-1000000001");
+    controller.cmdCashOut_Click();
+    EXPECT_EQ(store.balance(), "-999999999");
+}
+
 TEST_F(ControllerTest, FirstBetOneClearsTheLastGame) {
     start();
     controller.cmdTest_Click();

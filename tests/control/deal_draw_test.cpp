@@ -10,6 +10,7 @@
 #include "core/constants.h"
 #include "core/dealer.h"
 #include "core/games.h"
+#include "core/picture_catalog.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST_P(WholeGameTest, FromBetToPayment) {
     } else {
         EXPECT_THAT(sounds.requests, ElementsAre(sound_events::kStartup));
     }
-    EXPECT_EQ(view.payTable, "PayTables/" + std::string(game.payTableFolder) + "/5pay.gif");
+    EXPECT_EQ(view.payTable, picture_catalog::payTableFolder(game) + "5pay.gif");
     EXPECT_TRUE(isInState(view, TableState::kNoBet));
 }
 

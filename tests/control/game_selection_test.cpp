@@ -5,6 +5,7 @@
 
 #include "core/constants.h"
 #include "core/games.h"
+#include "core/picture_catalog.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_P(GameSelectionTest, SetsRulesDeucesAndPayTable) {
         EXPECT_EQ(cardTable[code].getValue(), deuceValue) << code;
     }
     EXPECT_EQ(cardTable[53].getValue(), 16);
-    EXPECT_EQ(view.payTable, "PayTables/" + std::string(game.payTableFolder) + "/2pay.gif");
+    EXPECT_EQ(view.payTable, picture_catalog::payTableFolder(game) + "2pay.gif");
     // Natural deuces are back before the pay table shows; wild ones come after it.
     if (game.wildDeuces) {
         EXPECT_THAT(view.calls, ElementsAre("showPayTable", "reloadDeuces"));

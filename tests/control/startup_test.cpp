@@ -71,7 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
     Balances, StoredBalanceTest,
     ::testing::Values(StoredBalanceCase{"0", "80"}, StoredBalanceCase{"-5", "-5"},
                       StoredBalanceCase{"1234", "1234"}, StoredBalanceCase{"letters", "10000"},
-                      StoredBalanceCase{"", "10000"}, StoredBalanceCase{"99999999999", "10000"}));
+                      StoredBalanceCase{"", "10000"}, StoredBalanceCase{"99999999999", "10000"},
+                      // Hand-edited balances near the 32-bit limits are brought within nine
+                      // digits, where every bet and win of a game fits.
+                      StoredBalanceCase{"999999999", "999999999"},
+                      StoredBalanceCase{"1000000000", "999999999"},
+                      StoredBalanceCase{"2147483647", "999999999"},
+                      StoredBalanceCase{"-999999999", "-999999999"},
+                      StoredBalanceCase{"-1000000000", "-999999999"},
+                      StoredBalanceCase{"-2147483648", "-999999999"}));
 
 struct StoredLevelCase {
     std::optional<std::string> stored;

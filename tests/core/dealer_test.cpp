@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "core/constants.h"
 #include "core/dealer.h"
@@ -123,6 +125,65 @@ TEST(DealerHoldTest, IsCardInHandSearchesTheGivenSlots) {
     EXPECT_FALSE(cDealer::isCardInHand(17, hand, 9));
     EXPECT_FALSE(cDealer::isCardInHand(18, hand, 10));
 }
+
+// A seeded game, draw by draw. The draws are listed so that the hands can be checked by hand:
+// the deal fills positions 0 to 4, skipping a code already dealt; the draw goes position by
+// position and refills a replaced position in hand 1, then hand 2, then hand 3, each hand
+// skipping every code in any of its slots. Drawing hand by hand, or searching the wrong slots,
+// gives other hands.
+struct GoldenGame {
+    uint64_t seed;
+    std::vector<int16_t> draws;  // every randomCard(51) of the deal and the draw, in order
+    std::array<Hand, 3> hands;   // after the draw, holding positions 1 and 3
+};
+
+void PrintTo(const GoldenGame& game, std::ostream* os) {
+    *os << "seed " << game.seed;
+}
+
+class GoldenGameTest : public ::testing::TestWithParam<GoldenGame> {};
+
+TEST_P(GoldenGameTest, DealsAndDrawsPositionByPositionAcrossTheHands) {
+    const GoldenGame& game = GetParam();
+    buildCardTable();
+    selectGame(*findGame(kGameJacksOrBetter));
+    seedRandomCard(game.seed);
+    std::vector<int16_t> stream;
+    for (size_t i = 0; i <= game.draws.size(); ++i)
+        stream.push_back(randomCard(deckMax));
+    ASSERT_TRUE(std::equal(game.draws.begin(), game.draws.end(), stream.begin()))
+        << "the generator gives other draws for this seed";
+
+    seedRandomCard(game.seed);
+    cDealer dealer;
+    dealer.dealCards();
+    dealer.m_discard = {true, false, true, false, true};
+    dealer.drawCards();
+
+    EXPECT_EQ(dealer.m_hand1, game.hands[0]);
+    EXPECT_EQ(dealer.m_hand2, game.hands[1]);
+    EXPECT_EQ(dealer.m_hand3, game.hands[2]);
+    EXPECT_EQ(randomCard(deckMax), stream.back()) << "the deal and the draw took other draws";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, GoldenGameTest,
+    ::testing::Values(
+        // Hand 2 skips 38, dealt at position 3, twice; hand 3 skips 35, dealt at position 4,
+        // and 37, held at position 1; hand 2 skips 5, replaced at position 0.
+        GoldenGame{
+            2,
+            {5, 37, 9, 38, 35, 12, 33, 11, 31, 38, 38, 18, 35, 49, 51, 5, 34, 37, 20},
+            {Hand{12, 37, 31, 38, 51, 5, -1, 9, -1, 35}, Hand{33, 37, 18, 38, 34, 5, -1, 9, -1, 35},
+             Hand{11, 37, 49, 38, 20, 5, -1, 9, -1, 35}}},
+        // The deal skips 34 and 48, dealt before; hand 1 skips 45, dealt at position 4, and
+        // hand 2 skips 34, the card it is replacing.
+        GoldenGame{17,
+                   {34, 35, 48, 50, 34, 48, 45, 45, 28, 34, 0, 49, 21, 11, 17, 5, 4, 9},
+                   {Hand{28, 35, 21, 50, 5, 34, -1, 48, -1, 45},
+                    Hand{0, 35, 11, 50, 4, 34, -1, 48, -1, 45},
+                    Hand{49, 35, 17, 50, 9, 34, -1, 48, -1, 45}}}),
+    [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
 TEST(DealerUniformityTest, DealtAndDrawnCardsAreUniform) {
     buildCardTable();

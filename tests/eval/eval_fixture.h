@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <ostream>
+#include <string>
 
 #include "core/constants.h"
 #include "core/games.h"
@@ -18,4 +20,19 @@ inline void selectGameForTest(int32_t variant) {
 // Names a game in test output.
 inline void PrintTo(const GameInfo& game, std::ostream* os) {
     *os << game.name;
+}
+
+// The game's name as a test name: its words joined, each capitalised ("DeucesAndJoker").
+inline std::string gameTestName(const ::testing::TestParamInfo<GameInfo>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char c : info.param.name) {
+        if (c == ' ') {
+            wordStart = true;
+            continue;
+        }
+        name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+        wordStart = false;
+    }
+    return name;
 }

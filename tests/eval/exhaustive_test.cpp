@@ -45,8 +45,7 @@ TEST_P(EveryHandTest, FrontAgreesWithTheReference) {
     EXPECT_EQ(mismatches, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, EveryHandTest, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.payTableFolder); });
+INSTANTIATE_TEST_SUITE_P(Games, EveryHandTest, ::testing::ValuesIn(kGames), gameTestName);
 
 std::map<std::string_view, int> countNames(const cHandEvaluator& evaluator) {
     std::map<std::string_view, int> counts;

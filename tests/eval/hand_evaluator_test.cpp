@@ -72,8 +72,7 @@ TEST_P(FrontSortTest, LeavesTheHandSortedInEveryGame) {
     EXPECT_EQ(hand, (FiveCodes{0, 3, 12, 47, 50}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, FrontSortTest, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.payTableFolder); });
+INSTANTIATE_TEST_SUITE_P(Games, FrontSortTest, ::testing::ValuesIn(kGames), gameTestName);
 
 TEST(HandEvaluatorUnknownGameTest, LosesAndLeavesTheHandUntouched) {
     selectGameForTest(kGameJacksOrBetter);

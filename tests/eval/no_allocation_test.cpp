@@ -28,7 +28,6 @@ TEST_P(NoAllocationTest, EvaluatingEveryHandOfTheDeckAllocatesNothing) {
     EXPECT_EQ(allocationCount() - before, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, NoAllocationTest, ::testing::ValuesIn(kGames),
-                         [](const auto& info) { return std::string(info.param.payTableFolder); });
+INSTANTIATE_TEST_SUITE_P(Games, NoAllocationTest, ::testing::ValuesIn(kGames), gameTestName);
 
 }  // namespace

@@ -7,16 +7,17 @@
 #include <string>
 
 #include "control/settings/ini_settings_store.h"
+#include "control/stored_values.h"
 
 namespace {
 
 using stored::kApplication;
-using stored::kBalanceKey;
-using stored::kBalanceSection;
-using stored::kQuittingNumberKey;
-using stored::kSoundLevelKey;
-using stored::kSoundSection;
-using stored::kStartupNumberKey;
+constexpr std::string_view kBalanceSection = stored::kBalance.section;
+constexpr std::string_view kBalanceKey = stored::kBalance.key;
+constexpr std::string_view kSoundSection = stored::kSoundLevel.section;
+constexpr std::string_view kSoundLevelKey = stored::kSoundLevel.key;
+constexpr std::string_view kStartupNumberKey = stored::kStartupNumber.key;
+constexpr std::string_view kQuittingNumberKey = stored::kQuittingNumber.key;
 
 std::string fileText(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <tuple>
 
-#include "control/settings_store.h"
+#include "control/stored_values.h"
 
 class MemorySettings : public ISettingsStore {
 public:
@@ -33,9 +33,10 @@ public:
         return true;
     }
 
-    // The sound section's value, or "absent".
+    // The value under this key of the section of the stored sound numbers, or "absent".
     std::string soundValue(std::string_view key) const {
-        const auto found = m_values.find(address(stored::kApplication, stored::kSoundSection, key));
+        const auto found =
+            m_values.find(address(stored::kApplication, stored::kStartupNumber.section, key));
         return found == m_values.end() ? "absent" : found->second;
     }
 

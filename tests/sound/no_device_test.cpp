@@ -26,7 +26,7 @@ TEST(NoAudioDeviceTest, RequestsPlayNothingAndNeverBlock) {
     const auto start = Clock::now();
     manager.pumpTheJam("quitting");
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(10));
-    EXPECT_EQ(settings.soundValue(stored::kQuittingNumberKey), "2");
+    EXPECT_EQ(settings.soundValue(stored::kQuittingNumber.key), "2");
 
     manager.pumpTheJam("about");
     while (manager.soundThread().isBusy() && Clock::now() - start < std::chrono::seconds(10)) {

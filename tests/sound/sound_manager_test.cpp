@@ -144,15 +144,18 @@ TEST_F(SoundManagerTest, StartupAndQuittingContinueTheirStoredNumbers) {
         {"35", "35.wav", "1"},    // top of the cycle
         {"abc", "1.wav", "2"},    // not a number: taken as missing
         {"99999", "1.wav", "2"},  // beyond a 16-bit number: taken as missing
+        {"36", "1.wav", "2"},     // beyond the cycle: no such file, taken as missing
+        {"-3", "1.wav", "2"},     //
+        {" 9", "9.wav", "10"},    // read like every other stored number
     };
-    const std::string_view keys[] = {stored::kStartupNumberKey, stored::kQuittingNumberKey};
+    const std::string_view keys[] = {stored::kStartupNumber.key, stored::kQuittingNumber.key};
     for (const std::string_view key : keys) {
         const std::string event(key.substr(0, key.size() - 1));
         for (const StoredCase& c : cases) {
             SCOPED_TRACE(event + " with " + (c.stored ? c.stored : "nothing") + " stored");
             MemorySettings settings;
             if (c.stored)
-                settings.write(stored::kApplication, stored::kSoundSection, key, c.stored);
+                settings.write(stored::kApplication, stored::kStartupNumber.section, key, c.stored);
             frmSoundManager manager(settings);
             manager.setPlayStatus(true);
 
@@ -170,8 +173,8 @@ TEST_F(SoundManagerTest, StartupAndQuittingKeepSeparateNumbers) {
     manager->pumpTheJam("startup");
     manager->pumpTheJam("startup");
     manager->pumpTheJam("quitting");
-    EXPECT_EQ(m_settings.soundValue(stored::kStartupNumberKey), "3");
-    EXPECT_EQ(m_settings.soundValue(stored::kQuittingNumberKey), "2");
+    EXPECT_EQ(m_settings.soundValue(stored::kStartupNumber.key), "3");
+    EXPECT_EQ(m_settings.soundValue(stored::kQuittingNumber.key), "2");
 
     auto nextRun = switchedOnManager();
     nextRun->pumpTheJam("startup");
@@ -236,7 +239,7 @@ TEST_F(SoundManagerTest, QuittingWithoutItsFileReturnsAtOnce) {
     const auto start = Clock::now();
     manager->pumpTheJam("quitting");
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
-    EXPECT_EQ(m_settings.soundValue(stored::kQuittingNumberKey), "2");
+    EXPECT_EQ(m_settings.soundValue(stored::kQuittingNumber.key), "2");
 }
 
 TEST_F(SoundManagerTest, RequestsReturnWhileTheSoundPlaysAndUnloadingStopsIt) {

@@ -18,7 +18,7 @@ struct BadInputCase {
 
 void PrintTo(const BadInputCase& c, std::ostream* os) {
     for (const std::string& arg : c.args)
-        *os << arg << ' ';
+        *os << ::testing::PrintToString(arg) << ' ';
 }
 
 class BadInputTest : public ::testing::TestWithParam<BadInputCase> {};
@@ -84,6 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"return"}, "--game is required"},
         BadInputCase{{"return", "--game", "341"}, "unknown game 341"},
         BadInputCase{{"return", "--game", "333", "44"}, "not expected: 44"}));
+
+// Control characters of an argument are shown escaped, and backslashes doubled, so that an
+// error stays on one line and cannot drive the terminal.
+INSTANTIATE_TEST_SUITE_P(
+    ControlCharacters, BadInputTest,
+    ::testing::Values(
+        BadInputCase{{"census", "--game", "3\n33"}, "bad game code '3\\n33'"},
+        BadInputCase{{"de\x1b[2Jal"}, "unknown command 'de\\x1b[2Jal'"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "5\r"}, "bad card code '5\\r'"},
+        BadInputCase{{"--bo\tgus"}, "--bo\\tgus"},
+        BadInputCase{{"census", "--game", "a\\nb"}, "bad game code 'a\\\\nb'"},
+        BadInputCase{{"census", "--game", "3\x7f\xc2\x9b"}, "bad game code '3\\x7f\\u009b'"},
+        BadInputCase{{"census", "--game", "K\xc3\xb6nig"}, "bad game code 'K\xc3\xb6nig'"}));
 
 struct EvalCase {
     std::vector<std::string> args;

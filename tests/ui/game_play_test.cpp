@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "control/settings/ini_settings_store.h"
+#include "control/stored_values.h"
 #include "core/constants.h"
 #include "core/dealer.h"
 #include "core/games.h"
@@ -313,7 +314,7 @@ private slots:
         QCOMPARE(text("lblCredits"), balance);
         QCOMPARE(m_sounds.contains("reset creds"), reset);
         const std::string storedBalance = m_store->read(
-            stored::kApplication, stored::kBalanceSection, stored::kBalanceKey, "nothing");
+            stored::kApplication, stored::kBalance.section, stored::kBalance.key, "nothing");
         QCOMPARE(storedBalance, reset ? balance.toStdString() : "nothing");
     }
 

@@ -226,6 +226,26 @@ private slots:
                  MissingFile("PayTables/Nowhere/1pay.gif"));
     }
 
+    // In play a pay table that cannot be loaded is not reported, so the box must not go on
+    // showing the amounts of another bet or game.
+    void payTableThatCannotBeLoadedLeavesOnlyTheBoxBackground() {
+        QCOMPARE(m_window->showPayTable("PayTables/DeucesWildPays/3pay.gif"), MissingFile());
+        auto* payTable = control<PictureBox>("picPayTable");
+        const QSize size = payTable->size();
+
+        QCOMPARE(m_window->showPayTable("PayTables/DeucesWildPays/4pay.gif.missing"),
+                 MissingFile("PayTables/DeucesWildPays/4pay.gif.missing"));
+
+        QCOMPARE(payTable->size(), size);
+        const QImage shown = payTable->grab().toImage();
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) != QColor(0, 76, 7))
+                    QFAIL(qPrintable(QString("not the felt at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void captionsAndEnabledStates() {
         const std::pair<Caption, const char*> captions[] = {
             {Caption::lblCredits, "lblCredits"},   {Caption::lblLastWin, "lblLastWin"},
