@@ -7,15 +7,15 @@
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <chrono>
+#include <functional>
 #include <random>
 #include <vector>
 
 #include "control/settings/ini_settings_store.h"
 #include "control/trainer/trainer.h"
 #include "control/trainer/trainer_store.h"
+#include "tests/analysis/task_queue.h"
 
 namespace {
 
@@ -34,32 +34,11 @@ public:
     void showMessage(std::string_view) override {}
 };
 
-// The user-interface thread's queue: the analyst posts, the benchmark runs the tasks.
-class TaskQueue {
-public:
-    PostToOwner poster() {
-        return [this](std::function<void()> task) {
-            std::lock_guard lock(m_mutex);
-            m_tasks.push_back(std::move(task));
-            m_posted.notify_one();
-        };
-    }
-    void runUntil(const std::function<bool()>& done) {
-        while (!done()) {
-            std::unique_lock lock(m_mutex);
-            m_posted.wait(lock, [&] { return !m_tasks.empty(); });
-            std::function<void()> task = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            task();
-        }
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable m_posted;
-    std::deque<std::function<void()>> m_tasks;
-};
+// Runs the tasks the analyst posts until done() holds.
+void runUntil(TaskQueue& queue, const std::function<bool()>& done) {
+    while (!done())
+        queue.runNext(std::chrono::steady_clock::now() + std::chrono::hours(1));
+}
 
 std::vector<Deal> randomDeals(const GameInfo& game, int count) {
     std::mt19937 random(12345);
@@ -82,7 +61,7 @@ struct ReadyTrainer {
         trainer.begin();
         const std::vector<Deal> first = randomDeals(game, 1);
         trainer.dealt(Cards(first[0]), kBets);
-        queue.runUntil([&] { return stage == AnalysisReport::Stage::holding; });
+        runUntil(queue, [&] { return stage == AnalysisReport::Stage::holding; });
     }
 
     static constexpr HandBets kBets{5, 5, 5};

@@ -32,6 +32,17 @@ const StatisticsReport::Game& gameIn(const StatisticsReport& report, const GameI
     return report.games.at(gameIndex(game));
 }
 
+// The figures but the final hands equal those expected.
+void expectFigures(const PlayFigures& figures, const GameFigures& expected) {
+    EXPECT_EQ(figures.games, expected.games);
+    EXPECT_EQ(figures.creditsBet, expected.creditsBet);
+    EXPECT_EQ(figures.creditsWon, expected.creditsWon);
+    EXPECT_EQ(figures.creditsBetValued, expected.creditsBetValued);
+    EXPECT_DOUBLE_EQ(figures.expectedWin, expected.expectedWin);
+    EXPECT_EQ(figures.errors, expected.errors);
+    EXPECT_DOUBLE_EQ(figures.errorCost, expected.errorCost);
+}
+
 std::optional<double> unknownReturns(int32_t) {
     return std::nullopt;
 }
@@ -99,44 +110,25 @@ TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
         EXPECT_EQ(report.games[index].name, kGames[index].name);
 
     const PlayFigures& jacksNow = gameIn(report, jacks).thisRun;
-    EXPECT_EQ(jacksNow.games, 2);
-    EXPECT_EQ(jacksNow.creditsBet, 3);
-    EXPECT_EQ(jacksNow.creditsWon, 6);
-    EXPECT_EQ(jacksNow.creditsBetValued, 2);
-    EXPECT_DOUBLE_EQ(jacksNow.expectedWin, 1.5);
-    EXPECT_EQ(jacksNow.errors, 1);
-    EXPECT_DOUBLE_EQ(jacksNow.errorCost, 0.25);
+    expectFigures(jacksNow, {2, 3, 6, 2, 1.5, 1, 0.25, {}});
     EXPECT_DOUBLE_EQ(*jacksNow.actualReturn(), 2.0);
     EXPECT_DOUBLE_EQ(*jacksNow.expectedReturn(), 0.75) << "over the credits of valued holds";
     EXPECT_EQ(handsThatCameUp(jacksNow), (std::map<std::string, int64_t>{{"Flush", 1}, {"", 2}}));
 
     const PlayFigures& jacksEver = gameIn(report, jacks).allRuns;
-    EXPECT_EQ(jacksEver.games, 12);
-    EXPECT_EQ(jacksEver.creditsBet, 53);
-    EXPECT_EQ(jacksEver.creditsWon, 46);
-    EXPECT_EQ(jacksEver.creditsBetValued, 47);
-    EXPECT_DOUBLE_EQ(jacksEver.expectedWin, 45.5);
-    EXPECT_EQ(jacksEver.errors, 3);
-    EXPECT_DOUBLE_EQ(jacksEver.errorCost, 1.75);
+    expectFigures(jacksEver, {12, 53, 46, 47, 45.5, 3, 1.75, {}});
     EXPECT_EQ(handsThatCameUp(jacksEver),
               (std::map<std::string, int64_t>{{"Royal Flush", 1}, {"Flush", 1}, {"", 2}}));
     ASSERT_FALSE(jacksEver.finalHands.empty());
     EXPECT_EQ(jacksEver.finalHands.front().first, "Royal Flush") << "in pay-table order";
     EXPECT_EQ(jacksEver.finalHands.back().first, "") << "the losing hands last";
 
-    EXPECT_EQ(gameIn(report, deuces).thisRun.games, 1);
-    EXPECT_EQ(gameIn(report, deuces).allRuns.creditsWon, 75);
-    EXPECT_EQ(gameIn(report, *findGame(kGameBonusPoker)).allRuns.games, 0);
+    expectFigures(gameIn(report, deuces).thisRun, {1, 15, 75, 15, 20.0, 0, 0, {}});
+    expectFigures(gameIn(report, deuces).allRuns, {1, 15, 75, 15, 20.0, 0, 0, {}});
+    expectFigures(gameIn(report, *findGame(kGameBonusPoker)).allRuns, {});
 
-    EXPECT_EQ(report.totalThisRun.games, 3);
-    EXPECT_EQ(report.totalThisRun.creditsBet, 18);
-    EXPECT_EQ(report.totalThisRun.creditsWon, 81);
-    EXPECT_EQ(report.totalThisRun.creditsBetValued, 17);
-    EXPECT_DOUBLE_EQ(report.totalThisRun.expectedWin, 21.5);
-    EXPECT_EQ(report.totalThisRun.errors, 1);
-    EXPECT_EQ(report.totalAllRuns.games, 13);
-    EXPECT_EQ(report.totalAllRuns.creditsBet, 68);
-    EXPECT_DOUBLE_EQ(report.totalAllRuns.errorCost, 1.75);
+    expectFigures(report.totalThisRun, {3, 18, 81, 17, 21.5, 1, 0.25, {}});
+    expectFigures(report.totalAllRuns, {13, 68, 121, 62, 65.5, 3, 1.75, {}});
     EXPECT_THAT(report.totalAllRuns.finalHands, IsEmpty());
 }
 
