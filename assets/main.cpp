@@ -1,12 +1,14 @@
 // kelvory-assetgen OUTPUT_DIR: draws and composes every picture and sound of the game into
-// OUTPUT_DIR. Needs no display: it draws off screen.
+// OUTPUT_DIR, and the desktop icons into OUTPUT_DIR/icons. Needs no display: it draws off screen.
 
 #include <QGuiApplication>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 
 #include "assets/art_fonts.h"
 #include "assets/asset_tree.h"
+#include "assets/desktop_icon.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -17,7 +19,9 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     try {
         loadArtFonts();
-        writeAssetTree(argv[1]);
+        const std::filesystem::path output = argv[1];
+        writeAssetTree(output);
+        writeDesktopIcons(output / "icons");
     } catch (const std::exception& error) {
         std::cerr << "kelvory-assetgen: " << error.what() << '\n';
         return 1;

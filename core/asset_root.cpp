@@ -10,20 +10,43 @@ std::filesystem::path& rootStorage() {
     return root;
 }
 
-bool holdsAssetTree(const std::filesystem::path& dir) {
+bool isDirectory(const std::filesystem::path& dir) {
     std::error_code error;
-    return std::filesystem::is_directory(dir / "Cards", error);
+    return !dir.empty() && std::filesystem::is_directory(dir, error);
+}
+
+// The top folders of the tree the asset generator writes.
+bool holdsPartOfAssetTree(const std::filesystem::path& dir) {
+    for (const char* folder : {"Cards", "buttons", "PayTables", "Sounds", "Interface"}) {
+        if (isDirectory(dir / folder))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
 
-std::filesystem::path locateAssetRoot(const std::filesystem::path& programDir) {
-    const std::filesystem::path candidates[] = {".", programDir, KELVORY_INSTALLED_DATA_DIR};
-    for (const auto& candidate : candidates) {
-        if (!candidate.empty() && holdsAssetTree(candidate))
+std::filesystem::path installedTreeOf(const std::filesystem::path& programDir) {
+    return (programDir / KELVORY_TREE_FROM_PROGRAM).lexically_normal();
+}
+
+std::filesystem::path chooseAssetRoot(const std::filesystem::path& workingDir,
+                                      const std::filesystem::path& programDir,
+                                      const std::filesystem::path& configuredTree) {
+    if (!programDir.empty()) {
+        const std::filesystem::path installed = installedTreeOf(programDir);
+        if (isDirectory(installed))
+            return installed;
+    }
+    for (const auto& candidate : {workingDir, programDir, configuredTree}) {
+        if (holdsPartOfAssetTree(candidate))
             return candidate;
     }
-    return ".";
+    return workingDir;
+}
+
+std::filesystem::path locateAssetRoot(const std::filesystem::path& programDir) {
+    return chooseAssetRoot(".", programDir, KELVORY_INSTALLED_DATA_DIR);
 }
 
 void setAssetRoot(const std::filesystem::path& root) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing the game needs,
 # but only those that are missing, so a second run costs a few dpkg queries.
+# With --package, also what making and checking the Debian package needs.
 # Needs root (or sudo) only when something is missing. Safe with no standard input.
 set -euo pipefail
 
@@ -10,7 +11,11 @@ packages=(
   libsdl2-dev libgif-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   libboost-dev libcli11-dev
+  desktop-file-utils appstream man-db
 )
+if [[ ${1:-} == --package ]]; then
+  packages+=(dpkg-dev file lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -117,3 +117,13 @@ inline std::vector<std::string> expectedSounds() {
     }
     return sounds;
 }
+
+// The desktop icons the generator writes beside the tree, in the layout of an icon theme.
+inline std::vector<ExpectedPicture> expectedDesktopIcons() {
+    std::vector<ExpectedPicture> icons;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const std::string dimensions = std::to_string(size) + "x" + std::to_string(size);
+        icons.push_back({"icons/hicolor/" + dimensions + "/apps/kelvory-poker.png", {size, size}});
+    }
+    return icons;
+}

@@ -1,5 +1,5 @@
-// A fresh run of the generator writes exactly the bytes of the tree the build generated, so the
-// tree never differs from one build or machine run to the next.
+// A fresh run of the generator writes exactly the bytes of the tree and the desktop icons the build
+// generated, so they never differ from one build or machine run to the next.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +30,8 @@ TEST(Generator, SecondRunWritesTheSameBytes) {
     std::vector<std::string> files;
     for (const ExpectedPicture& picture : expectedPictures())
         files.push_back(picture.path);
+    for (const ExpectedPicture& icon : expectedDesktopIcons())
+        files.push_back(icon.path);
     for (const std::string& sound : expectedSounds())
         files.push_back(sound);
     for (const std::string& file : files) {
