@@ -60,8 +60,11 @@ Cards cardsOf(const Hand& hand) {
 }  // namespace
 
 cGameController::cGameController(IGameView& view, ISettingsStore& store,
-                                 SoundManagerFactory makeSoundManager)
-    : m_view(view), m_store(store), m_makeSoundManager(std::move(makeSoundManager)) {}
+                                 SoundManagerFactory makeSoundManager, ITrainerEvents* trainer)
+    : m_view(view),
+      m_store(store),
+      m_makeSoundManager(std::move(makeSoundManager)),
+      m_trainer(trainer) {}
 
 bool cGameController::Form_Load() {
     m_soundManager = m_makeSoundManager();
@@ -105,6 +108,9 @@ void cGameController::Form_Unload() {
 
 void cGameController::cmdDeal_Click() {
     if (m_awaitingDraw) {
+        // The trainer's error alert may send the player back to the holds.
+        if (m_trainer && !m_trainer->confirmDraw(m_dealer.m_discard))
+            return;
         finishDraw();
     } else {
         startDeal();
@@ -126,6 +132,8 @@ void cGameController::startDeal() {
     m_view.repaintWindow();
     m_dealer.dealCards();
     m_view.showDealtCards(cardsOf(m_dealer.m_hand1), m_cardPause);
+    if (m_trainer)
+        m_trainer->dealt(cardsOf(m_dealer.m_hand1), m_handBets);
 }
 
 void cGameController::finishDraw() {
@@ -134,11 +142,20 @@ void cGameController::finishDraw() {
         {cardsOf(m_dealer.m_hand1), cardsOf(m_dealer.m_hand2), cardsOf(m_dealer.m_hand3)},
         m_dealer.m_discard, m_handBets, m_cardPause);
 
-    int16_t totalWin = payHand(0, m_dealer.m_hand1);
-    if (m_handBets[1] > 0)
-        totalWin += payHand(1, m_dealer.m_hand2);
-    if (m_handBets[2] > 0)
-        totalWin += payHand(2, m_dealer.m_hand3);
+    // Hand 1 always; hands 2 and 3 when they carry a bet.
+    const std::array<Hand*, 3> hands{&m_dealer.m_hand1, &m_dealer.m_hand2, &m_dealer.m_hand3};
+    const HandBets bets = m_handBets;
+    std::array<std::string_view, 3> handNames{};
+    std::array<int16_t, 3> wins{};
+    int16_t totalWin = 0;
+    for (size_t hand = 0; hand < hands.size(); ++hand) {
+        if (hand > 0 && bets[hand] <= 0)
+            continue;
+        handNames[hand] =
+            m_evaluator.evaluateHand(std::span<int16_t, kHandSize>(hands[hand]->data(), kHandSize));
+        wins[hand] = payHand(static_cast<int>(hand), handNames[hand]);
+        totalWin += wins[hand];
+    }
     m_handBets.fill(0);
     m_totalBet = 0;
     m_view.setCaption(Caption::lblLastWin, std::to_string(totalWin));
@@ -156,16 +173,16 @@ void cGameController::finishDraw() {
     m_view.enableGameButtons();
     m_awaitingDraw = false;
     m_view.disableHoldButtons();
+    if (m_trainer)
+        m_trainer->drawn(handNames, bets, wins);
 }
 
-int16_t cGameController::payHand(int hand, Hand& cards) {
-    const std::string_view name =
-        m_evaluator.evaluateHand(std::span<int16_t, kHandSize>(cards.data(), kHandSize));
-    if (name.empty())
+int16_t cGameController::payHand(int hand, std::string_view handName) {
+    if (handName.empty())
         return 0;
-    const int16_t won = m_cashier.payout(name, m_handBets[hand]);
+    const int16_t won = m_cashier.payout(handName, m_handBets[hand]);
     // A missing banner stays hidden; picture failures in play are not reported.
-    m_view.showResultBanner(hand, picture_catalog::bannerPicture(name));
+    m_view.showResultBanner(hand, picture_catalog::bannerPicture(handName));
     return won;
 }
 
@@ -239,6 +256,9 @@ void cGameController::cmdTest_Click() {
     std::copy(kTestUpperHands.begin(), kTestUpperHands.end(), m_dealer.m_hand3.begin() + 1);
     m_view.showDealtCards(cardsOf(m_dealer.m_hand1), m_cardPause);
     m_view.repaintWindow();
+    // The hand replaces the one just dealt; without a game awaiting its draw it is only shown.
+    if (m_trainer && m_awaitingDraw)
+        m_trainer->dealt(cardsOf(m_dealer.m_hand1), m_handBets);
 }
 
 void cGameController::cmdReset_Click() {
@@ -280,12 +300,16 @@ void cGameController::toggleHold(int position) {
         m_view.showReleased(position, m_handBets);
     }
     discard = !discard;
+    if (m_trainer)
+        m_trainer->holdsChanged(m_dealer.m_discard);
 }
 
 void cGameController::setGame(const GameInfo& game) {
     gameVariant = game.variant;
     deckMax = game.deckMax;
     m_payTableFolder = picture_catalog::payTableFolder(game);
+    if (m_trainer)
+        m_trainer->gameSelected(game);
 }
 
 MissingFile cGameController::showPayTable() {

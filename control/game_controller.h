@@ -13,6 +13,7 @@
 #include "control/game_view.h"
 #include "control/settings_store.h"
 #include "control/sound_requests.h"
+#include "control/trainer_events.h"
 #include "core/dealer.h"
 #include "eval/hand_evaluator.h"
 #include "pay/cashier.h"
@@ -23,8 +24,11 @@ using SoundManagerFactory = std::function<std::unique_ptr<ISoundManager>()>;
 
 class cGameController final : public IGameHandlers {
 public:
-    // The view and the store must outlive the controller.
-    cGameController(IGameView& view, ISettingsStore& store, SoundManagerFactory makeSoundManager);
+    // The view, the store and the trainer must outlive the controller. trainer, if given, is told
+    // of every game selected, deal, hold change and draw, and may stop a draw; nullptr plays
+    // without one.
+    cGameController(IGameView& view, ISettingsStore& store, SoundManagerFactory makeSoundManager,
+                    ITrainerEvents* trainer = nullptr);
 
     [[nodiscard]] bool Form_Load() override;
     void Form_Unload() override;
@@ -45,7 +49,7 @@ private:
     void startDeal();
     void finishDraw();
     // Evaluates and pays one hand (0 = hand 1) and shows its banner; returns the credits won.
-    int16_t payHand(int hand, Hand& cards);
+    int16_t payHand(int hand, std::string_view handName);
     void setGame(const GameInfo& game);
     // Shows the balance and the pay table for the bet of hand 1.
     MissingFile showPayTable();
@@ -62,6 +66,7 @@ private:
     IGameView& m_view;
     ISettingsStore& m_store;
     SoundManagerFactory m_makeSoundManager;
+    ITrainerEvents* m_trainer;
 
     int32_t m_credits = 0;
     int16_t m_totalBet = 0;

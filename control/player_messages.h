@@ -26,6 +26,10 @@ inline constexpr std::string_view kCashOutNotSaved =
     "Your balance could not be saved, so the game stays open.\r\n\r\n"
     "Please try Cash Out again later.";
 
+inline constexpr std::string_view kTrainerNotSaved =
+    "Your trainer statistics and options could not be saved.\r\n\r\n"
+    "They are kept while the game runs and will be saved again after your next game.";
+
 // Start-up stops with this text followed by the full path of the missing picture.
 inline constexpr std::string_view kMissingPicture =
     "Kelvory Poker 2 cannot start: this picture is missing or unreadable:\r\n";

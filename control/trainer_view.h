@@ -13,10 +13,10 @@
 
 // One hold of the deal on the table, valued for the hands in play.
 struct HoldRow {
-    uint8_t heldMask = 0;         // bit p set: card p of hand 1 is kept
-    double valuePerCredit = 0;    // the expected payout for one credit bet
-    double expectedWin = 0;       // in credits, for the total bet of the hands in play
-    double lossAgainstBest = 0;   // in credits, for that bet; 0 for the best hold and its equals
+    uint8_t heldMask = 0;        // bit p set: card p of hand 1 is kept
+    double valuePerCredit = 0;   // the expected payout for one credit bet
+    double expectedWin = 0;      // in credits, for the total bet of the hands in play
+    double lossAgainstBest = 0;  // in credits, for that bet; 0 for the best hold and its equals
 };
 
 // What the analysis window shows.
@@ -31,11 +31,11 @@ struct AnalysisReport {
     std::string_view gameName;
     std::optional<double> bestReturn;  // the game's return under best play; nothing until known
     Stage stage = Stage::noHand;
-    std::array<int16_t, 5> dealt{};    // hand 1's dealt cards (holding, drawn)
-    bool wildDeuces = false;           // the deuces are wild in this game
-    int16_t totalBet = 0;              // credits bet on the hands in play
-    std::vector<HoldRow> holds;        // the 32 holds, best first (holding, drawn)
-    int playerHold = 0;                // index in holds of the player's current, or drawn, hold
+    std::array<int16_t, 5> dealt{};  // hand 1's dealt cards (holding, drawn)
+    bool wildDeuces = false;         // the deuces are wild in this game
+    int16_t totalBet = 0;            // credits bet on the hands in play
+    std::vector<HoldRow> holds;      // the 32 holds, best first (holding, drawn)
+    int playerHold = 0;              // index in holds of the player's current, or drawn, hold
 };
 
 // Deal was pressed to draw with a hold worth less than the best one.
@@ -51,12 +51,29 @@ struct PlayFigures {
     int64_t games = 0;
     int64_t creditsBet = 0;
     int64_t creditsWon = 0;
+    // The credits bet on the games whose hold could be valued (all but those drawn before the
+    // game's tables were ready); expectedWin, errors and errorCost count those games only.
+    int64_t creditsBetValued = 0;
     double expectedWin = 0;  // each game's hold value per credit times its bet, summed
     int64_t errors = 0;      // holds worth less than the best hold
     double errorCost = 0;    // what they cost on average, in credits
     // How many final hands of each name came up, in pay-table order, the losing hands last with
     // an empty name. Only in the figures of one game.
     std::vector<std::pair<std::string_view, int64_t>> finalHands;
+
+    // Credits won per credit bet; nothing before a credit is bet.
+    std::optional<double> actualReturn() const {
+        return creditsBet > 0 ? std::optional(static_cast<double>(creditsWon) /
+                                              static_cast<double>(creditsBet))
+                              : std::nullopt;
+    }
+    // The expected return of the player's own holds, per credit bet on valued holds; nothing
+    // before a hold is valued.
+    std::optional<double> expectedReturn() const {
+        return creditsBetValued > 0
+                   ? std::optional(expectedWin / static_cast<double>(creditsBetValued))
+                   : std::nullopt;
+    }
 };
 
 // What the statistics window shows.
@@ -70,6 +87,10 @@ struct StatisticsReport {
     std::vector<Game> games;  // in the order of the game buttons
     PlayFigures totalThisRun;
     PlayFigures totalAllRuns;
+    // The return best play would have made on the same credits: each game's best-play return
+    // weighted by the credits bet on it; nothing until the return of every game played is known.
+    std::optional<double> bestReturnThisRun;
+    std::optional<double> bestReturnAllRuns;
 };
 
 class ITrainerView {

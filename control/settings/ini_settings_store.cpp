@@ -47,9 +47,16 @@ std::string cIniSettingsStore::read(std::string_view application, std::string_vi
 
 bool cIniSettingsStore::write(std::string_view application, std::string_view section,
                               std::string_view key, std::string_view text) {
+    const SettingText value{std::string(key), std::string(text)};
+    return writeAll(application, section, std::span(&value, 1));
+}
+
+bool cIniSettingsStore::writeAll(std::string_view application, std::string_view section,
+                                 std::span<const SettingText> values) {
     QSettings file(QString::fromStdString(fileOf(application).string()), QSettings::IniFormat);
     file.setAtomicSyncRequired(true);
-    file.setValue(settingPath(section, key), fromUtf8(text));
+    for (const SettingText& value : values)
+        file.setValue(settingPath(section, value.key), fromUtf8(value.text));
     file.sync();
     return file.status() == QSettings::NoError;
 }

@@ -28,6 +28,9 @@ public:
     // crash leaves either the old or the new file. False when the file could not be written.
     bool write(std::string_view application, std::string_view section, std::string_view key,
                std::string_view text) override;
+    // The same for several values of one section: all are set, then the file is replaced once.
+    bool writeAll(std::string_view application, std::string_view section,
+                  std::span<const SettingText> values) override;
 
 private:
     std::filesystem::path m_organisationFolder;

@@ -94,6 +94,20 @@ TEST_F(IniSettingsStoreTest, SectionsAndApplicationsAreSeparate) {
     EXPECT_EQ(m_store.read("Other Game", kBalanceSection, kBalanceKey, "0"), "7");
 }
 
+TEST_F(IniSettingsStoreTest, WriteAllStoresEveryValueOfTheListInItsSectionAndKeepsTheOthers) {
+    ASSERT_TRUE(m_store.write(kApplication, kBalanceSection, kBalanceKey, "500"));
+    ASSERT_TRUE(m_store.write(kApplication, "Trainer", "kept", "1"));
+    const SettingText values[] = {{"games", "12"}, {"won", "-3"}, {"kept\\", "x y"}};
+    ASSERT_TRUE(m_store.writeAll(kApplication, "Trainer", values));
+
+    const cIniSettingsStore reopened(configFolder());
+    for (const SettingText& value : values)
+        EXPECT_EQ(reopened.read(kApplication, "Trainer", value.key, "absent"), value.text);
+    EXPECT_EQ(reopened.read(kApplication, "Trainer", "kept", "absent"), "1");
+    EXPECT_EQ(reopened.read(kApplication, kBalanceSection, kBalanceKey, "0"), "500");
+    EXPECT_EQ(reopened.read(kApplication, kBalanceSection, "games", "absent"), "absent");
+}
+
 TEST_F(IniSettingsStoreTest, ApplicationNameCannotLeaveTheOrganisationFolder) {
     ASSERT_TRUE(m_store.write("../escape", kBalanceSection, kBalanceKey, "1"));
     EXPECT_EQ(m_store.fileOf("../escape").parent_path(), configFolder() / "Kelvory");
@@ -108,6 +122,9 @@ TEST_F(IniSettingsStoreTest, WriteToAnUnwritableLocationFails) {
 
     EXPECT_FALSE(blocked.write(kApplication, kBalanceSection, kBalanceKey, "500"));
     EXPECT_EQ(blocked.read(kApplication, kBalanceSection, kBalanceKey, "0"), "0");
+    const SettingText values[] = {{"games", "12"}, {"won", "3"}};
+    EXPECT_FALSE(blocked.writeAll(kApplication, "Trainer", values));
+    EXPECT_EQ(blocked.read(kApplication, "Trainer", "games", "0"), "0");
 }
 
 TEST(IniSettingsStoreLocationTest, DefaultsToTheUsersConfigurationFolder) {

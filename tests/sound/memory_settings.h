@@ -25,6 +25,14 @@ public:
         return true;
     }
 
+    bool writeAll(std::string_view application, std::string_view section,
+                  std::span<const SettingText> values) override {
+        ++writes;
+        for (const SettingText& value : values)
+            m_values[address(application, section, value.key)] = value.text;
+        return true;
+    }
+
     // The value under this key of the section of the stored sound numbers, or "absent".
     std::string soundValue(std::string_view key) const {
         const auto found =

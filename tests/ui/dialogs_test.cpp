@@ -46,6 +46,9 @@ public:
     bool write(std::string_view, std::string_view, std::string_view, std::string_view) override {
         return true;
     }
+    bool writeAll(std::string_view, std::string_view, std::span<const SettingText>) override {
+        return true;
+    }
 };
 
 QPixmap logo() {

@@ -1,0 +1,159 @@
+// What the trainer costs the user-interface thread: valuing each deal and reporting it, following
+// a hold, and the draw with its one save of every figure to the settings file; reading the
+// stored figures when it begins. Wall-clock time of the calling thread, with the analyst's worker
+// busy beside it on the game's return.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QTemporaryDir>
+#include <chrono>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "control/settings/ini_settings_store.h"
+#include "control/trainer/trainer.h"
+#include "control/trainer/trainer_store.h"
+#include "tests/analysis/task_queue.h"
+
+namespace {
+
+// Windows that take what the trainer shows and draw nothing.
+class SilentView : public ITrainerView {
+public:
+    void showHint(uint8_t) override {}
+    void hideHint() override {}
+    void analysisChanged(const AnalysisReport& report) override {
+        benchmark::DoNotOptimize(report.holds.data());
+    }
+    void statisticsChanged(const StatisticsReport& report) override {
+        benchmark::DoNotOptimize(report.games.data());
+    }
+    bool askDrawAnyway(const ErrorAlert&) override { return true; }
+    void showMessage(std::string_view) override {}
+};
+
+// Runs the tasks the analyst posts until done() holds.
+void runUntil(TaskQueue& queue, const std::function<bool()>& done) {
+    while (!done())
+        queue.runNext(std::chrono::steady_clock::now() + std::chrono::hours(1));
+}
+
+std::vector<Deal> randomDeals(const GameInfo& game, int count) {
+    std::mt19937 random(12345);
+    std::vector<Deal> deals;
+    std::vector<int16_t> deck(game.deckMax + 1);
+    for (int16_t code = 0; code <= game.deckMax; ++code)
+        deck[code] = code;
+    while (static_cast<int>(deals.size()) < count) {
+        std::shuffle(deck.begin(), deck.end(), random);
+        deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
+    }
+    return deals;
+}
+
+// A trainer of the game, begun, with the game's tables ready; its figures in a settings file of
+// a folder of its own.
+struct ReadyTrainer {
+    explicit ReadyTrainer(const GameInfo& game) {
+        trainer.gameSelected(game);
+        trainer.begin();
+        const std::vector<Deal> first = randomDeals(game, 1);
+        trainer.dealt(Cards(first[0]), kBets);
+        runUntil(queue, [&] { return stage == AnalysisReport::Stage::holding; });
+    }
+
+    static constexpr HandBets kBets{5, 5, 5};
+
+    QTemporaryDir folder;
+    cIniSettingsStore store{folder.path().toStdString()};
+    TaskQueue queue;
+    struct StageView : SilentView {
+        explicit StageView(AnalysisReport::Stage& stage) : m_stage(stage) {}
+        void analysisChanged(const AnalysisReport& report) override { m_stage = report.stage; }
+        AnalysisReport::Stage& m_stage;
+    };
+    AnalysisReport::Stage stage = AnalysisReport::Stage::noHand;
+    StageView view{stage};
+    cTrainer trainer{view, store, queue.poster(), 2};
+};
+
+// The peak resident memory of the process so far, in MiB.
+double peakResidentMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// From the deal being shown to the report of its 32 valued holds. The peak resident memory
+// counts the game's tables and the start of its return's computation on the worker; run one game
+// alone for its own figure.
+void dealValued(benchmark::State& state, const GameInfo& game) {
+    ReadyTrainer ready(game);
+    const std::vector<Deal> deals = randomDeals(game, 1024);
+    size_t next = 0;
+    for (auto _ : state)
+        ready.trainer.dealt(Cards(deals[next++ % deals.size()]), ReadyTrainer::kBets);
+    state.counters["peak_RSS_MiB"] = peakResidentMiB();
+}
+
+// One toggle of a hold: the report follows it.
+void holdFollowed(benchmark::State& state, const GameInfo& game) {
+    ReadyTrainer ready(game);
+    HoldFlags discard{true, true, true, true, true};
+    int position = 0;
+    for (auto _ : state) {
+        discard[position] = !discard[position];
+        position = (position + 1) % kHandSize;
+        ready.trainer.holdsChanged(discard);
+    }
+}
+
+// The draw: the figures added up, reported, and every figure saved to the settings file.
+void drawRecordedAndSaved(benchmark::State& state) {
+    ReadyTrainer ready(*findGame(kGameJacksOrBetter));
+    const std::vector<Deal> deals = randomDeals(*findGame(kGameJacksOrBetter), 1024);
+    size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ready.trainer.dealt(Cards(deals[next++ % deals.size()]), ReadyTrainer::kBets);
+        state.ResumeTiming();
+        ready.trainer.drawn({"Two Pair", "", ""}, ReadyTrainer::kBets, {10, 0, 0});
+    }
+}
+
+// What begin() reads: every game's stored figures from a full settings file.
+void storedFiguresRead(benchmark::State& state) {
+    const QTemporaryDir folder;
+    cIniSettingsStore store(folder.path().toStdString());
+    EveryGame figures{};
+    for (GameFigures& game : figures)
+        game = {1000, 15000, 14000, 15000, 14900.5, 20, 30.25, {5, 6, 7, 8, 9, 10, 11}};
+    std::vector<SettingText> texts;
+    for (size_t index = 0; index < kGames.size(); ++index)
+        appendFigureTexts(kGames[index], figures[index], texts);
+    saveTrainerValues(store, texts);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readStoredFigures(store));
+    state.counters["keys"] = static_cast<double>(texts.size());
+}
+
+const bool kRegistered = [] {
+    for (const GameInfo& game : kGames) {
+        const std::string name(game.name);
+        benchmark::RegisterBenchmark(("DealValued/" + name).c_str(), dealValued, game)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    const GameInfo& largest = *findGame(kGameDoubleJokerPoker);
+    benchmark::RegisterBenchmark("HoldFollowed/Double Joker Poker", holdFollowed, largest)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("DrawRecordedAndSaved", drawRecordedAndSaved)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("StoredFiguresRead", storedFiguresRead)
+        ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
+}  // namespace

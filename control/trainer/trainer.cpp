@@ -1,0 +1,208 @@
+#include "control/trainer/trainer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "control/player_messages.h"
+#include "control/trainer/trainer_store.h"
+
+cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, int threads)
+    : m_view(view), m_store(store), m_post(std::move(post)), m_threads(threads) {}
+
+cTrainer::~cTrainer() = default;
+
+void cTrainer::begin() {
+    if (m_analyst)
+        return;
+    stored();
+    m_analyst = std::make_unique<GameAnalyst>(m_post, m_threads);
+    m_analyst->setListener([this] { analysisReady(); });
+    if (m_game)
+        m_analyst->selectGame(*m_game);
+    if (m_everyReturnWanted)
+        m_analyst->requestEveryReturn();
+    publishStatistics();
+}
+
+void cTrainer::gameSelected(const GameInfo& game) {
+    m_game = &game;
+    m_hand.reset();
+    dropHint();
+    if (m_analyst)
+        m_analyst->selectGame(game);
+    publishAnalysis();
+}
+
+void cTrainer::dealt(Cards hand1, const HandBets& bets) {
+    dropHint();
+    m_hand.emplace();
+    std::copy(hand1.begin(), hand1.end(), m_hand->dealt.begin());
+    m_hand->bets = bets;
+    m_hand->discard.fill(true);
+    valueHand();
+    publishAnalysis();
+}
+
+void cTrainer::holdsChanged(const HoldFlags& discard) {
+    if (!m_hand || m_hand->drawn)
+        return;
+    m_hand->discard = discard;
+    dropHint();
+    publishAnalysis();
+}
+
+bool cTrainer::confirmDraw(const HoldFlags& discard) {
+    if (!m_hand || m_hand->drawn)
+        return true;
+    m_hand->discard = discard;
+    const cDealAnalysis* analysis = handAnalysis();
+    // An unknown value is never an error.
+    if (!analysis || !stored().errorAlert)
+        return true;
+    const uint8_t held = heldMaskOf(discard);
+    if (!analysis->isError(held))
+        return true;
+    const int totalBet = m_hand->totalBet();
+    const ErrorAlert alert{m_hand->dealt, m_game && m_game->wildDeuces,
+                           analysis->row(held, totalBet),
+                           analysis->row(analysis->best().heldMask, totalBet)};
+    return m_view.askDrawAnyway(alert);
+}
+
+void cTrainer::drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+                     const std::array<int16_t, 3>& wins) {
+    dropHint();
+    std::optional<HoldVerdict> verdict;
+    if (m_hand && !m_hand->drawn) {
+        m_hand->drawn = true;
+        if (const cDealAnalysis* analysis = handAnalysis()) {
+            const uint8_t held = heldMaskOf(m_hand->discard);
+            const HoldRow row = analysis->row(held, bets[0] + bets[1] + bets[2]);
+            verdict = HoldVerdict{row.expectedWin, analysis->isError(held), row.lossAgainstBest};
+        }
+    }
+    if (!m_game)
+        return;
+    stored().statistics.add(*m_game, figuresOfGame(*m_game, handNames, bets, wins, verdict));
+    publishAnalysis();
+    publishStatistics();
+    save();
+}
+
+void cTrainer::hint() {
+    if (!m_hand || m_hand->drawn)
+        return;
+    m_hintWanted = true;
+    showHintIfKnown();
+}
+
+bool cTrainer::errorAlert() const {
+    return m_stored ? m_stored->errorAlert : readErrorAlert(m_store);
+}
+
+void cTrainer::setErrorAlert(bool on) {
+    Stored& values = stored();
+    if (values.errorAlert == on)
+        return;
+    values.errorAlert = on;
+    save();
+}
+
+void cTrainer::statisticsOpened() {
+    m_everyReturnWanted = true;
+    if (m_analyst)
+        m_analyst->requestEveryReturn();
+    publishStatistics();
+}
+
+void cTrainer::resetStatistics() {
+    stored().statistics.reset();
+    publishStatistics();
+    save();
+}
+
+void cTrainer::analysisReady() {
+    valueHand();
+    showHintIfKnown();
+    publishAnalysis();
+    publishStatistics();
+}
+
+void cTrainer::valueHand() {
+    if (!m_hand || m_hand->analysis || !m_analyst)
+        return;
+    if (const GameTables* tables = m_analyst->tables())
+        m_hand->analysis.emplace(*tables, m_hand->dealt);
+}
+
+const cDealAnalysis* cTrainer::handAnalysis() const {
+    return m_hand && m_hand->analysis ? &*m_hand->analysis : nullptr;
+}
+
+void cTrainer::showHintIfKnown() {
+    const cDealAnalysis* analysis = handAnalysis();
+    if (!m_hintWanted || !analysis)
+        return;
+    m_hintWanted = false;
+    m_hintShown = true;
+    m_view.showHint(analysis->best().heldMask);
+}
+
+void cTrainer::dropHint() {
+    m_hintWanted = false;
+    if (!m_hintShown)
+        return;
+    m_hintShown = false;
+    m_view.hideHint();
+}
+
+void cTrainer::publishAnalysis() {
+    AnalysisReport report;
+    if (m_game) {
+        report.gameName = m_game->name;
+        report.bestReturn = bestReturn(m_game->variant);
+        report.wildDeuces = m_game->wildDeuces;
+    }
+    if (m_hand) {
+        report.dealt = m_hand->dealt;
+        report.totalBet = static_cast<int16_t>(m_hand->totalBet());
+        report.stage = AnalysisReport::Stage::calculating;
+        if (const cDealAnalysis* analysis = handAnalysis()) {
+            report.stage =
+                m_hand->drawn ? AnalysisReport::Stage::drawn : AnalysisReport::Stage::holding;
+            report.holds = analysis->rows(report.totalBet);
+            report.playerHold = analysis->rankOf(heldMaskOf(m_hand->discard));
+        }
+    }
+    m_view.analysisChanged(report);
+}
+
+void cTrainer::publishStatistics() {
+    m_view.statisticsChanged(
+        stored().statistics.report([this](int32_t variant) { return bestReturn(variant); }));
+}
+
+cTrainer::Stored& cTrainer::stored() {
+    if (!m_stored)
+        m_stored.emplace(readErrorAlert(m_store), cPlayStatistics(readStoredFigures(m_store)));
+    return *m_stored;
+}
+
+void cTrainer::save() {
+    std::vector<SettingText> texts;
+    for (size_t index = 0; index < kGames.size(); ++index)
+        appendFigureTexts(kGames[index], stored().statistics.allRuns()[index], texts);
+    texts.push_back(errorAlertText(stored().errorAlert));
+    if (saveTrainerValues(m_store, texts)) {
+        m_saveFailureTold = false;
+        return;
+    }
+    if (m_saveFailureTold)
+        return;
+    m_saveFailureTold = true;
+    m_view.showMessage(messages::kTrainerNotSaved);
+}
+
+std::optional<double> cTrainer::bestReturn(int32_t variant) const {
+    return m_analyst ? m_analyst->bestReturn(variant) : std::nullopt;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// The trainer: values the player's holds with the exact analysis of the game in play, marks the
+// best hold on request, warns before a costly draw when the player wants it, and keeps the
+// figures of the player's games. The game controller tells it what happens through
+// ITrainerEvents; the windows ask through ITrainerCommands and are driven through ITrainerView.
+// Used on the user-interface thread only; it never waits for the analysis.
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "analysis/game_analyst.h"
+#include "control/settings_store.h"
+#include "control/trainer/deal_analysis.h"
+#include "control/trainer/play_statistics.h"
+#include "control/trainer_events.h"
+#include "control/trainer_view.h"
+
+class cTrainer final : public ITrainerEvents, public ITrainerCommands {
+public:
+    // The view and the store must outlive the trainer. post and threads are handed to the
+    // analyst that begin() makes: post queues a task on this thread, `threads` threads build each
+    // game's tables. The constructor reads nothing and starts no work, so it costs the game's
+    // start-up nothing.
+    cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, int threads);
+    ~cTrainer() override;
+    cTrainer(const cTrainer&) = delete;
+    cTrainer& operator=(const cTrainer&) = delete;
+
+    // Reads the stored values and starts building the tables of the selected game on the
+    // analyst's worker. Call once, after the game's window has first been shown.
+    void begin();
+
+    void gameSelected(const GameInfo& game) override;
+    void dealt(Cards hand1, const HandBets& bets) override;
+    void holdsChanged(const HoldFlags& discard) override;
+    [[nodiscard]] bool confirmDraw(const HoldFlags& discard) override;
+    void drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+               const std::array<int16_t, 3>& wins) override;
+
+    void hint() override;
+    bool errorAlert() const override;
+    void setErrorAlert(bool on) override;
+    void statisticsOpened() override;
+    void resetStatistics() override;
+
+private:
+    // The hand of the last deal, from the deal until the next deal or game.
+    struct Hand {
+        Deal dealt{};
+        HandBets bets{};
+        HoldFlags discard{};
+        bool drawn = false;
+        std::optional<cDealAnalysis> analysis;  // once the game's tables are ready
+
+        int totalBet() const { return bets[0] + bets[1] + bets[2]; }
+    };
+
+    // The values kept between runs, read on first use rather than during start-up.
+    struct Stored {
+        bool errorAlert = false;
+        cPlayStatistics statistics;
+    };
+
+    // The analyst has something new: the selected game's tables or a game's return.
+    void analysisReady();
+    // Values the hand on the table if it is not valued yet and the tables are ready.
+    void valueHand();
+    const cDealAnalysis* handAnalysis() const;
+    void showHintIfKnown();
+    void dropHint();
+    void publishAnalysis();
+    void publishStatistics();
+    Stored& stored();
+    // Stores every game's figures and the error alert option with one durable save, so that
+    // what a failed save missed goes with the next. Tells the player about a failed save once,
+    // until a save succeeds again.
+    void save();
+    std::optional<double> bestReturn(int32_t variant) const;
+
+    ITrainerView& m_view;
+    ISettingsStore& m_store;
+    PostToOwner m_post;
+    int m_threads;
+
+    const GameInfo* m_game = nullptr;
+    std::optional<Hand> m_hand;
+    bool m_hintWanted = false;  // asked for before the hand could be valued
+    bool m_hintShown = false;
+    bool m_everyReturnWanted = false;
+    bool m_saveFailureTold = false;
+    std::optional<Stored> m_stored;
+    std::unique_ptr<GameAnalyst> m_analyst;  // from begin(); last, so it goes first
+};

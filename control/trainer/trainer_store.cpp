@@ -1,0 +1,116 @@
+#include "control/trainer/trainer_store.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "pay/pay_tables.h"
+
+namespace {
+
+// The figures of a game, each with its name in the key and where it lives in GameFigures.
+struct CountKey {
+    std::string_view name;
+    int64_t GameFigures::*figure;
+};
+struct AmountKey {
+    std::string_view name;
+    double GameFigures::*figure;
+};
+
+constexpr std::array<CountKey, 5> kCountKeys{{
+    {"games", &GameFigures::games},
+    {"credits bet", &GameFigures::creditsBet},
+    {"credits won", &GameFigures::creditsWon},
+    {"credits bet on valued holds", &GameFigures::creditsBetValued},
+    {"errors", &GameFigures::errors},
+}};
+constexpr std::array<AmountKey, 2> kAmountKeys{{
+    {"expected win", &GameFigures::expectedWin},
+    {"error cost", &GameFigures::errorCost},
+}};
+constexpr std::string_view kFinalHand = "final ";
+constexpr std::string_view kLosingHands = "losing hands";
+
+std::string keyOf(const GameInfo& game, std::string_view figure) {
+    return std::to_string(game.variant) + ' ' + std::string(figure);
+}
+
+// The key of the final hands of a pay class.
+std::string finalHandKey(const GameInfo& game, std::span<const PayRow> rows, size_t payClass) {
+    const std::string_view name = payClass < rows.size() ? rows[payClass].handName : kLosingHands;
+    return keyOf(game, std::string(kFinalHand) + std::string(name));
+}
+
+template <typename Number>
+std::optional<Number> parseWhole(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+template <typename Number>
+Number readFigure(const ISettingsStore& store, const std::string& key) {
+    const std::string text = store.read(stored::kApplication, stored::kTrainerSection, key, "0");
+    const std::optional<Number> number = parseWhole<Number>(text);
+    if (!number || !std::isfinite(static_cast<double>(*number)) || *number < 0)
+        return 0;
+    return *number;
+}
+
+// The shortest text that reads back as the same double.
+std::string amountText(double amount) {
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), amount);
+    return std::string(text.data(), written.ptr);
+}
+
+GameFigures readGame(const ISettingsStore& store, const GameInfo& game) {
+    GameFigures figures;
+    for (const CountKey& count : kCountKeys)
+        figures.*count.figure = readFigure<int64_t>(store, keyOf(game, count.name));
+    for (const AmountKey& amount : kAmountKeys)
+        figures.*amount.figure = readFigure<double>(store, keyOf(game, amount.name));
+    const std::span<const PayRow> rows = payTableRows(game.variant);
+    for (size_t payClass = 0; payClass <= rows.size(); ++payClass)
+        figures.finalHands[payClass] =
+            readFigure<int64_t>(store, finalHandKey(game, rows, payClass));
+    return figures;
+}
+
+}  // namespace
+
+bool readErrorAlert(const ISettingsStore& store) {
+    return readStoredNumber(store, stored::kErrorAlert) == 1;
+}
+
+SettingText errorAlertText(bool on) {
+    return {std::string(stored::kErrorAlert.key), on ? "1" : "0"};
+}
+
+EveryGame readStoredFigures(const ISettingsStore& store) {
+    EveryGame figures;
+    for (size_t index = 0; index < kGames.size(); ++index)
+        figures[index] = readGame(store, kGames[index]);
+    return figures;
+}
+
+void appendFigureTexts(const GameInfo& game, const GameFigures& figures,
+                       std::vector<SettingText>& texts) {
+    for (const CountKey& count : kCountKeys)
+        texts.push_back({keyOf(game, count.name), std::to_string(figures.*count.figure)});
+    for (const AmountKey& amount : kAmountKeys)
+        texts.push_back({keyOf(game, amount.name), amountText(figures.*amount.figure)});
+    const std::span<const PayRow> rows = payTableRows(game.variant);
+    for (size_t payClass = 0; payClass <= rows.size(); ++payClass)
+        texts.push_back(
+            {finalHandKey(game, rows, payClass), std::to_string(figures.finalHands[payClass])});
+}
+
+bool saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts) {
+    return store.writeAll(stored::kApplication, stored::kTrainerSection, texts);
+}

@@ -1,0 +1,117 @@
+// The holds of a deal as the trainer judges them: the best hold, errors and their cost.
+
+#include "control/trainer/deal_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "tests/eval/card_notation.h"
+
+namespace {
+
+class DealAnalysisTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        s_rules = std::make_unique<GameRules>(*findGame(kGameJacksOrBetter));
+        s_tables = std::make_unique<GameTables>(*s_rules, 2);
+    }
+    static void TearDownTestSuite() {
+        s_tables.reset();
+        s_rules.reset();
+    }
+
+    static cDealAnalysis analyse(std::string_view deal) { return {*s_tables, handOf(deal)}; }
+
+    static std::unique_ptr<GameRules> s_rules;
+    static std::unique_ptr<GameTables> s_tables;
+};
+
+std::unique_ptr<GameRules> DealAnalysisTest::s_rules;
+std::unique_ptr<GameTables> DealAnalysisTest::s_tables;
+
+TEST(HeldMaskTest, KeepsThePositionsNotToBeReplaced) {
+    const struct {
+        HoldFlags discard;
+        uint8_t held;
+    } cases[] = {
+        {{true, true, true, true, true}, 0},
+        {{false, false, false, false, false}, 0b11111},
+        {{false, true, true, false, true}, 0b01001},
+        {{true, true, true, true, false}, 0b10000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(heldMaskOf(c.discard), c.held);
+}
+
+TEST_F(DealAnalysisTest, ADealtRoyalIsKeptAndBreakingItCostsTheDifferenceForTheBet) {
+    const cDealAnalysis analysis = analyse("As Ks Qs Js Ts");
+    EXPECT_EQ(analysis.best().heldMask, 0b11111);
+    EXPECT_EQ(analysis.rankOf(0b11111), 0);
+
+    const HoldRow royal = analysis.row(0b11111, 15);
+    EXPECT_DOUBLE_EQ(royal.valuePerCredit, 800);
+    EXPECT_DOUBLE_EQ(royal.expectedWin, 12000);
+    EXPECT_EQ(royal.lossAgainstBest, 0);
+
+    // Four to the royal with the ten thrown away, which cannot come back: eight spades make a
+    // flush (6), three tens a straight (4) and twelve jacks to aces a pair that pays (1), of 47.
+    const double fourToRoyal = (8 * 6 + 3 * 4 + 12 * 1) / 47.0;
+    const HoldRow broken = analysis.row(0b01111, 15);
+    EXPECT_DOUBLE_EQ(broken.valuePerCredit, fourToRoyal);
+    EXPECT_DOUBLE_EQ(broken.expectedWin, fourToRoyal * 15);
+    EXPECT_DOUBLE_EQ(broken.lossAgainstBest, (800 - fourToRoyal) * 15);
+    EXPECT_TRUE(analysis.isError(0b01111));
+    EXPECT_DOUBLE_EQ(analysis.row(0b01111, 4).lossAgainstBest, (800 - fourToRoyal) * 4);
+}
+
+TEST_F(DealAnalysisTest, HoldsOfEqualValueAreNeverErrorsAgainstEachOther) {
+    const struct {
+        const char* deal;
+        uint8_t first, second;  // two holds of exactly equal value
+        bool best;              // whether they are as good as the best hold
+    } cases[] = {
+        // Four nines pay the same with or without the kicker; the tie rule recommends fewer cards.
+        {"9s 9h 9d 9c 4s", 0b01111, 0b11111, true},
+        // A queen of hearts or of diamonds alone: the same deal once hearts and diamonds swap.
+        {"Qh Qd 4c 6s 9s", 0b00001, 0b00010, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deal);
+        const cDealAnalysis analysis = analyse(c.deal);
+        ASSERT_EQ(compareValues(analysis.hold(c.first), analysis.hold(c.second)),
+                  std::strong_ordering::equal);
+        const HoldRow first = analysis.row(c.first, 15);
+        const HoldRow second = analysis.row(c.second, 15);
+        EXPECT_EQ(first.lossAgainstBest, second.lossAgainstBest);
+        EXPECT_EQ(analysis.isError(c.first), !c.best);
+        EXPECT_EQ(analysis.isError(c.second), !c.best);
+        if (c.best) {
+            EXPECT_EQ(analysis.best().heldMask, c.first);
+            EXPECT_EQ(first.lossAgainstBest, 0);
+            EXPECT_EQ(second.lossAgainstBest, 0);
+        } else {
+            EXPECT_GT(first.lossAgainstBest, 0);
+        }
+    }
+}
+
+TEST_F(DealAnalysisTest, RowsStandBestFirstAndRankOfFindsEachHold) {
+    const cDealAnalysis analysis = analyse("Kh Kd 5c 7s 9h");
+    const std::vector<HoldRow> rows = analysis.rows(3);
+    ASSERT_EQ(rows.size(), 32u);
+    EXPECT_EQ(rows.front().heldMask, 0b00011) << "the pair of kings";
+    EXPECT_EQ(rows.front().lossAgainstBest, 0);
+    for (size_t rank = 1; rank < rows.size(); ++rank) {
+        EXPECT_GE(rows[rank - 1].valuePerCredit, rows[rank].valuePerCredit);
+        EXPECT_GE(rows[rank].lossAgainstBest, rows[rank - 1].lossAgainstBest);
+    }
+    for (int mask = 0; mask < 32; ++mask) {
+        const int rank = analysis.rankOf(static_cast<uint8_t>(mask));
+        EXPECT_EQ(rows[rank].heldMask, mask);
+        EXPECT_EQ(rows[rank].expectedWin, rows[rank].valuePerCredit * 3);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The arithmetic of the player's figures: one game, per game and in total, this run and all runs.
+
+#include "control/trainer/play_statistics.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "eval/hand_names.h"
+
+namespace {
+
+using namespace hand_names;
+using ::testing::IsEmpty;
+
+const GameInfo& jacks = *findGame(kGameJacksOrBetter);
+const GameInfo& deuces = *findGame(kGameDeucesWild);
+
+// The final hands of the figures that came up at least once, by name ("" for losing hands).
+std::map<std::string, int64_t> handsThatCameUp(const PlayFigures& figures) {
+    std::map<std::string, int64_t> counts;
+    for (const auto& [name, count] : figures.finalHands) {
+        if (count != 0)
+            counts[std::string(name)] = count;
+    }
+    return counts;
+}
+
+const StatisticsReport::Game& gameIn(const StatisticsReport& report, const GameInfo& game) {
+    return report.games.at(gameIndex(game));
+}
+
+// The figures but the final hands equal those expected.
+void expectFigures(const PlayFigures& figures, const GameFigures& expected) {
+    EXPECT_EQ(figures.games, expected.games);
+    EXPECT_EQ(figures.creditsBet, expected.creditsBet);
+    EXPECT_EQ(figures.creditsWon, expected.creditsWon);
+    EXPECT_EQ(figures.creditsBetValued, expected.creditsBetValued);
+    EXPECT_DOUBLE_EQ(figures.expectedWin, expected.expectedWin);
+    EXPECT_EQ(figures.errors, expected.errors);
+    EXPECT_DOUBLE_EQ(figures.errorCost, expected.errorCost);
+}
+
+std::optional<double> unknownReturns(int32_t) {
+    return std::nullopt;
+}
+
+TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
+    const std::string flush(kFlush);  // names are compared by their text
+    const struct {
+        const char* what;
+        std::array<std::string_view, 3> names;
+        HandBets bets;
+        std::array<int16_t, 3> wins;
+        std::optional<HoldVerdict> hold;
+        GameFigures expected;  // but the final hands
+        std::map<std::string, int64_t> hands;
+    } cases[] = {
+        {"one credit: only hand 1 plays",
+         {kTwoPair, "", ""},
+         {1, 0, 0},
+         {2, 0, 0},
+         HoldVerdict{0.75, false, 0},
+         {1, 1, 2, 1, 0.75, 0, 0, {}},
+         {{"Two Pair", 1}}},
+        {"four credits, the hold not valued",
+         {kJacksOrBetter, "", flush},
+         {2, 1, 1},
+         {2, 0, 6},
+         std::nullopt,
+         {1, 4, 8, 0, 0, 0, 0, {}},
+         {{"Jacks or Better", 1}, {"", 1}, {"Flush", 1}}},
+        {"an error; a name the table does not pay is a losing hand",
+         {kFourOfAKind, kKingsOrBetter, ""},
+         {5, 5, 5},
+         {125, 0, 0},
+         HoldVerdict{12.5, true, 3.25},
+         {1, 15, 125, 15, 12.5, 1, 3.25, {}},
+         {{"Four of a Kind", 1}, {"", 2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFigures figures = figuresOfGame(jacks, c.names, c.bets, c.wins, c.hold);
+        cPlayStatistics statistics({});
+        statistics.add(jacks, figures);
+        EXPECT_EQ(handsThatCameUp(gameIn(statistics.report(unknownReturns), jacks).thisRun),
+                  c.hands);
+        figures.finalHands = {};
+        EXPECT_EQ(figures, c.expected);
+    }
+}
+
+TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
+    EveryGame before{};
+    before[gameIndex(jacks)] = {10, 50, 40, 45, 44.0, 2, 1.5, {}};
+    before[gameIndex(jacks)].finalHands[0] = 1;  // a royal flush in an earlier run
+    cPlayStatistics statistics(before);
+
+    statistics.add(jacks, figuresOfGame(jacks, {kFlush, "", ""}, {1, 1, 0}, {6, 0, 0},
+                                        HoldVerdict{1.5, true, 0.25}));
+    statistics.add(jacks, figuresOfGame(jacks, {"", "", ""}, {1, 0, 0}, {0, 0, 0}, std::nullopt));
+    statistics.add(deuces, figuresOfGame(deuces, {kFiveOfAKind, "", ""}, {5, 5, 5}, {75, 0, 0},
+                                         HoldVerdict{20.0, false, 0}));
+    const StatisticsReport report = statistics.report(unknownReturns);
+
+    ASSERT_EQ(report.games.size(), kGames.size());
+    for (size_t index = 0; index < kGames.size(); ++index)
+        EXPECT_EQ(report.games[index].name, kGames[index].name);
+
+    const PlayFigures& jacksNow = gameIn(report, jacks).thisRun;
+    expectFigures(jacksNow, {2, 3, 6, 2, 1.5, 1, 0.25, {}});
+    EXPECT_DOUBLE_EQ(*jacksNow.actualReturn(), 2.0);
+    EXPECT_DOUBLE_EQ(*jacksNow.expectedReturn(), 0.75) << "over the credits of valued holds";
+    EXPECT_EQ(handsThatCameUp(jacksNow), (std::map<std::string, int64_t>{{"Flush", 1}, {"", 2}}));
+
+    const PlayFigures& jacksEver = gameIn(report, jacks).allRuns;
+    expectFigures(jacksEver, {12, 53, 46, 47, 45.5, 3, 1.75, {}});
+    EXPECT_EQ(handsThatCameUp(jacksEver),
+              (std::map<std::string, int64_t>{{"Royal Flush", 1}, {"Flush", 1}, {"", 2}}));
+    ASSERT_FALSE(jacksEver.finalHands.empty());
+    EXPECT_EQ(jacksEver.finalHands.front().first, "Royal Flush") << "in pay-table order";
+    EXPECT_EQ(jacksEver.finalHands.back().first, "") << "the losing hands last";
+
+    expectFigures(gameIn(report, deuces).thisRun, {1, 15, 75, 15, 20.0, 0, 0, {}});
+    expectFigures(gameIn(report, deuces).allRuns, {1, 15, 75, 15, 20.0, 0, 0, {}});
+    expectFigures(gameIn(report, *findGame(kGameBonusPoker)).allRuns, {});
+
+    expectFigures(report.totalThisRun, {3, 18, 81, 17, 21.5, 1, 0.25, {}});
+    expectFigures(report.totalAllRuns, {13, 68, 121, 62, 65.5, 3, 1.75, {}});
+    EXPECT_THAT(report.totalAllRuns.finalHands, IsEmpty());
+}
+
+TEST(PlayStatisticsTest, ReturnsAreUnknownUntilThereIsSomethingToDivideBy) {
+    PlayFigures figures;
+    EXPECT_EQ(figures.actualReturn(), std::nullopt);
+    EXPECT_EQ(figures.expectedReturn(), std::nullopt);
+    figures.creditsBet = 4;  // a game drawn before its hold could be valued
+    EXPECT_EQ(figures.actualReturn(), 0.0);
+    EXPECT_EQ(figures.expectedReturn(), std::nullopt);
+}
+
+TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
+    EveryGame before{};
+    before[gameIndex(deuces)].creditsBet = 30;
+    cPlayStatistics statistics(before);
+    statistics.add(jacks, figuresOfGame(jacks, {"", "", ""}, {5, 5, 0}, {0, 0, 0}, {}));
+    const auto returns = [](int32_t variant) -> std::optional<double> {
+        if (variant == kGameJacksOrBetter)
+            return 0.99;
+        if (variant == kGameDeucesWild)
+            return 1.02;
+        return std::nullopt;  // a game nobody played needs none
+    };
+    const StatisticsReport report = statistics.report(returns);
+    EXPECT_DOUBLE_EQ(*report.bestReturnThisRun, 0.99);
+    EXPECT_DOUBLE_EQ(*report.bestReturnAllRuns, (0.99 * 10 + 1.02 * 30) / 40);
+    EXPECT_EQ(gameIn(report, jacks).bestReturn, 0.99);
+    EXPECT_EQ(gameIn(report, *findGame(kGameBonusPoker)).bestReturn, std::nullopt);
+
+    const auto deucesUnknown = [&](int32_t variant) -> std::optional<double> {
+        return variant == kGameDeucesWild ? std::nullopt : returns(variant);
+    };
+    const StatisticsReport partly = statistics.report(deucesUnknown);
+    EXPECT_DOUBLE_EQ(*partly.bestReturnThisRun, 0.99);
+    EXPECT_EQ(partly.bestReturnAllRuns, std::nullopt) << "a game played has no return yet";
+    EXPECT_EQ(cPlayStatistics({}).report(returns).bestReturnAllRuns, std::nullopt);
+}
+
+TEST(PlayStatisticsTest, ResetClearsThisRunAndAllRuns) {
+    EveryGame before{};
+    before[gameIndex(deuces)] = {3, 15, 5, 15, 14.0, 1, 0.5, {}};
+    cPlayStatistics statistics(before);
+    statistics.add(jacks, figuresOfGame(jacks, {kFlush, "", ""}, {1, 0, 0}, {6, 0, 0}, {}));
+    statistics.reset();
+    EXPECT_EQ(statistics.allRuns(), EveryGame{});
+    const StatisticsReport report = statistics.report(unknownReturns);
+    EXPECT_EQ(report.totalThisRun.games, 0);
+    EXPECT_EQ(report.totalAllRuns.games, 0);
+    EXPECT_THAT(handsThatCameUp(gameIn(report, jacks).thisRun), IsEmpty());
+}
+
+}  // namespace

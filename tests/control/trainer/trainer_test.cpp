@@ -1,0 +1,441 @@
+// The trainer as the game and the player use it: the hint, the analysis report, the error alert,
+// the figures and what it keeps in the settings store. The analysis is the real one, built on its
+// worker; the test's thread stands in for the user-interface thread and decides when the tables
+// arrive by running the tasks the analyst posts.
+
+#include "control/trainer/trainer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/player_messages.h"
+#include "eval/hand_names.h"
+#include "tests/analysis/posted_tasks.h"
+#include "tests/control/fake_settings_store.h"
+#include "tests/control/trainer/fake_trainer_view.h"
+#include "tests/eval/card_notation.h"
+
+namespace {
+
+using Stage = AnalysisReport::Stage;
+
+const GameInfo& jacks = *findGame(kGameJacksOrBetter);
+const GameInfo& deucesWild = *findGame(kGameDeucesWild);
+
+constexpr HandBets kMaxBets{5, 5, 5};
+constexpr std::array<int16_t, 3> kNoWins{};
+constexpr std::array<std::string_view, 3> kAllLost{};
+
+// Deals that show a clear best hold in Jacks or Better.
+constexpr std::string_view kPairOfKings = "Kh Kd 5c 7s 9h";  // keep the kings: 0b00011
+constexpr uint8_t kKings = 0b00011;
+constexpr std::string_view kFourNines = "9s 9h 9d 9c 4s";  // the kicker is worth nothing
+constexpr uint8_t kNines = 0b01111;
+
+HoldFlags discardOf(uint8_t heldMask) {
+    HoldFlags discard{};
+    for (int position = 0; position < kHandSize; ++position)
+        discard[position] = (heldMask >> position & 1) == 0;
+    return discard;
+}
+
+class TrainerTest : public ::testing::Test {
+protected:
+    // The game at start-up: a game selected, then begin() once the window shows.
+    void start(const GameInfo& game = jacks) {
+        trainer.gameSelected(game);
+        trainer.begin();
+    }
+
+    void deal(std::string_view cards, const HandBets& bets = kMaxBets) {
+        m_cards = handOf(cards);
+        m_bets = bets;
+        m_held = 0;
+        trainer.dealt(Cards(m_cards), bets);
+    }
+
+    // The first deal waits for the game's tables; later deals are valued at once.
+    void dealWhenReady(std::string_view cards, const HandBets& bets = kMaxBets) {
+        deal(cards, bets);
+        owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
+    }
+
+    void hold(uint8_t heldMask) {
+        m_held = heldMask;
+        trainer.holdsChanged(discardOf(heldMask));
+    }
+
+    // Deal pressed to draw with the current holds; true when the game draws.
+    bool pressDeal() { return trainer.confirmDraw(discardOf(m_held)); }
+
+    void draw(const std::array<std::string_view, 3>& names = kAllLost,
+              const std::array<int16_t, 3>& wins = kNoWins) {
+        trainer.drawn(names, m_bets, wins);
+    }
+
+    // Deals, holds and draws one game; the draw confirmed.
+    void play(std::string_view cards, uint8_t heldMask,
+              const std::array<std::string_view, 3>& names = kAllLost,
+              const std::array<int16_t, 3>& wins = kNoWins, const HandBets& bets = kMaxBets) {
+        deal(cards, bets);
+        hold(heldMask);
+        ASSERT_TRUE(pressDeal());
+        draw(names, wins);
+    }
+
+    const HoldRow& playerRow() const {
+        return view.analysis.holds.at(static_cast<size_t>(view.analysis.playerHold));
+    }
+
+    std::string storedFigure(const ISettingsStore& from, std::string_view key) const {
+        return from.read(stored::kApplication, "Trainer", key, "absent");
+    }
+
+    PostedTasks owner;
+    FakeTrainerView view;
+    FakeSettingsStore store;
+    cTrainer trainer{view, store, owner.poster(), 2};
+
+private:
+    FiveCodes m_cards{};
+    HandBets m_bets{};
+    uint8_t m_held = 0;
+};
+
+TEST_F(TrainerTest, StartsNoWorkAndReadsNothingBeforeBegin) {
+    trainer.gameSelected(jacks);
+    deal(kPairOfKings);
+    trainer.hint();
+    EXPECT_EQ(view.analysis.stage, Stage::calculating);
+    EXPECT_EQ(view.analysis.gameName, "Jacks or Better");
+    EXPECT_FALSE(view.hint);
+    EXPECT_EQ(store.reads, 0);
+
+    trainer.begin();
+    EXPECT_GT(store.reads, 0);
+    owner.runUntil([&] { return view.hint.has_value(); });
+    EXPECT_EQ(view.hint, kKings);
+}
+
+TEST_F(TrainerTest, HintMarksTheBestHoldUntilAHoldChangesOrTheHandIsDrawn) {
+    start();
+    dealWhenReady(kPairOfKings);
+    EXPECT_FALSE(view.hint);
+    trainer.hint();
+    EXPECT_EQ(view.hint, kKings);
+
+    hold(0b00001);
+    EXPECT_FALSE(view.hint) << "the marks go when the player changes a hold";
+    trainer.hint();
+    EXPECT_EQ(view.hint, kKings) << "the best hold, not the player's";
+
+    ASSERT_TRUE(pressDeal());
+    EXPECT_EQ(view.hint, kKings) << "pressing Deal alone changes nothing";
+    draw();
+    EXPECT_FALSE(view.hint);
+    trainer.hint();
+    EXPECT_FALSE(view.hint) << "no hint once the hand is drawn";
+}
+
+TEST_F(TrainerTest, HintOfATieShowsTheHoldTheAnalysisChooses) {
+    start();
+    dealWhenReady(kFourNines);
+    trainer.hint();
+    EXPECT_EQ(view.hint, kNines);
+}
+
+TEST_F(TrainerTest, HintAskedForBeforeTheTablesShowsWhenTheyArrive) {
+    start();
+    deal(kPairOfKings);
+    EXPECT_EQ(view.analysis.stage, Stage::calculating);
+    trainer.hint();
+    EXPECT_FALSE(view.hint);
+    owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
+    EXPECT_EQ(view.hint, kKings);
+}
+
+// What can happen to a hand while the player waits for a hint.
+enum class MoveOn { holdChanged, drawn, dealtAgain };
+
+class HintBeforeTablesTest : public TrainerTest, public ::testing::WithParamInterface<MoveOn> {};
+
+TEST_P(HintBeforeTablesTest, IsForgottenWhenTheHandMovesOnFirst) {
+    start();
+    deal(kPairOfKings);
+    trainer.hint();
+    switch (GetParam()) {
+        case MoveOn::holdChanged:
+            hold(0b10000);
+            break;
+        case MoveOn::drawn:
+            draw();
+            break;
+        case MoveOn::dealtAgain:
+            deal(kFourNines);
+            break;
+    }
+    owner.runUntil([&] { return view.analysis.stage != Stage::calculating; });
+    EXPECT_FALSE(view.hint);
+}
+
+std::string stepName(const ::testing::TestParamInfo<MoveOn>& step) {
+    constexpr std::array<std::string_view, 3> kNames{"HoldChanged", "Drawn", "DealtAgain"};
+    return std::string(kNames[static_cast<size_t>(step.param)]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trainer, HintBeforeTablesTest,
+                         ::testing::Values(MoveOn::holdChanged, MoveOn::drawn, MoveOn::dealtAgain),
+                         stepName);
+
+TEST_F(TrainerTest, AnalysisFollowsTheHandFromTheDealToTheDraw) {
+    start();
+    EXPECT_EQ(view.analysis.stage, Stage::noHand);
+    EXPECT_EQ(view.analysis.gameName, "Jacks or Better");
+    EXPECT_FALSE(view.analysis.wildDeuces);
+
+    deal(kPairOfKings, {2, 1, 1});
+    EXPECT_EQ(view.analysis.stage, Stage::calculating);
+    EXPECT_EQ(view.analysis.dealt, handOf(kPairOfKings));
+    EXPECT_EQ(view.analysis.totalBet, 4);
+    EXPECT_TRUE(view.analysis.holds.empty());
+
+    owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
+    ASSERT_EQ(view.analysis.holds.size(), 32u);
+    EXPECT_EQ(view.analysis.holds.front().heldMask, kKings);
+    EXPECT_EQ(playerRow().heldMask, 0) << "nothing held yet: every card is drawn";
+    for (const uint8_t held : {0b00001, 0b00011, 0b10011}) {
+        hold(held);
+        EXPECT_EQ(playerRow().heldMask, held);
+    }
+    EXPECT_DOUBLE_EQ(playerRow().expectedWin, playerRow().valuePerCredit * 4);
+
+    ASSERT_TRUE(pressDeal());
+    draw();
+    EXPECT_EQ(view.analysis.stage, Stage::drawn);
+    EXPECT_EQ(playerRow().heldMask, 0b10011) << "the hold played, against the best";
+    EXPECT_GT(playerRow().lossAgainstBest, 0);
+    hold(0);
+    EXPECT_EQ(playerRow().heldMask, 0b10011) << "no hold changes after the draw";
+
+    trainer.gameSelected(deucesWild);
+    EXPECT_EQ(view.analysis.stage, Stage::noHand);
+    EXPECT_EQ(view.analysis.gameName, "Deuces Wild");
+    EXPECT_TRUE(view.analysis.wildDeuces);
+    deal("2s 2h 5c 7s 9h");
+    EXPECT_EQ(view.analysis.stage, Stage::calculating) << "the new game's tables are not built";
+    owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
+    EXPECT_EQ(view.analysis.holds.front().heldMask, 0b00011) << "the two wild deuces";
+}
+
+TEST_F(TrainerTest, TheGamesBestReturnIsShownOnceKnown) {
+    start();
+    EXPECT_EQ(view.analysis.bestReturn, std::nullopt);
+    owner.runUntil([&] { return view.analysis.bestReturn.has_value(); });
+    EXPECT_NEAR(*view.analysis.bestReturn, 0.99543904, 5e-9);
+    EXPECT_EQ(view.statistics.games.at(0).bestReturn, view.analysis.bestReturn);
+}
+
+TEST_F(TrainerTest, ErrorAlertIsOffByDefaultAndNeverStopsTheDraw) {
+    start();
+    dealWhenReady(kPairOfKings);
+    EXPECT_FALSE(trainer.errorAlert());
+    hold(0b11100);
+    EXPECT_TRUE(pressDeal());
+    EXPECT_TRUE(view.alerts.empty());
+}
+
+TEST_F(TrainerTest, ErrorAlertAsksOnlyAboutAHoldWorthLessThanTheBest) {
+    const struct {
+        const char* what;
+        std::string_view deal;
+        uint8_t held;
+        bool asked;
+    } cases[] = {
+        {"the best hold", kPairOfKings, kKings, false},
+        {"a worse hold", kPairOfKings, 0b00001, true},
+        {"drawing five to a pair", kPairOfKings, 0, true},
+        {"equal to the best: the kicker kept", kFourNines, 0b11111, false},
+    };
+    start();
+    trainer.setErrorAlert(true);
+    dealWhenReady(kPairOfKings);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.alerts.clear();
+        deal(c.deal, {2, 1, 1});
+        hold(c.held);
+        EXPECT_TRUE(pressDeal()) << "the alert's default draws";
+        ASSERT_EQ(view.alerts.size(), c.asked ? 1u : 0u);
+        if (!c.asked)
+            continue;
+        const ErrorAlert& alert = view.alerts.front();
+        EXPECT_EQ(alert.dealt, handOf(c.deal));
+        EXPECT_EQ(alert.player.heldMask, c.held);
+        EXPECT_EQ(alert.best.heldMask, view.analysis.holds.front().heldMask);
+        EXPECT_DOUBLE_EQ(alert.player.lossAgainstBest,
+                         (alert.best.valuePerCredit - alert.player.valuePerCredit) * 4)
+            << "the average cost in credits for the bets on the table";
+        EXPECT_EQ(alert.player.lossAgainstBest, playerRow().lossAgainstBest);
+    }
+}
+
+TEST_F(TrainerTest, ChangeHoldKeepsTheGameWaitingAndAsksAgainOnTheNextPress) {
+    start();
+    trainer.setErrorAlert(true);
+    dealWhenReady(kPairOfKings);
+    hold(0b00100);
+    view.drawAnyway = false;
+    EXPECT_FALSE(pressDeal());
+    EXPECT_EQ(view.analysis.stage, Stage::holding);
+    view.drawAnyway = true;
+    EXPECT_TRUE(pressDeal());
+    EXPECT_EQ(view.alerts.size(), 2u);
+    hold(kKings);
+    EXPECT_TRUE(pressDeal());
+    EXPECT_EQ(view.alerts.size(), 2u);
+}
+
+TEST_F(TrainerTest, AHoldThatCannotBeValuedYetIsNoError) {
+    start();
+    trainer.setErrorAlert(true);
+    deal(kPairOfKings);
+    hold(0);
+    EXPECT_TRUE(pressDeal());
+    EXPECT_TRUE(view.alerts.empty());
+}
+
+TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
+    start();
+    dealWhenReady(kPairOfKings, {2, 1, 1});
+    hold(0b00001);  // one king: an error
+    const HoldRow error = playerRow();
+    ASSERT_TRUE(pressDeal());
+    const int writesBefore = store.writes;
+    draw({hand_names::kJacksOrBetter, "", hand_names::kTwoPair}, {2, 0, 2});
+    EXPECT_EQ(store.writes, writesBefore + 1);
+
+    play(kFourNines, 0b11111, {hand_names::kFourOfAKind, hand_names::kFourOfAKind, ""}, {25, 25, 0},
+         {1, 1, 0});
+    const HoldRow tie = playerRow();
+    EXPECT_EQ(store.writes, writesBefore + 2);
+
+    const StatisticsReport::Game& game = view.statistics.games.at(0);
+    ASSERT_EQ(game.name, "Jacks or Better");
+    const StatisticsReport& report = view.statistics;
+    for (const PlayFigures* figures :
+         {&game.thisRun, &game.allRuns, &report.totalThisRun, &report.totalAllRuns}) {
+        EXPECT_EQ(figures->games, 2);
+        EXPECT_EQ(figures->creditsBet, 6);
+        EXPECT_EQ(figures->creditsWon, 54);
+        EXPECT_EQ(figures->creditsBetValued, 6);
+        EXPECT_DOUBLE_EQ(figures->expectedWin, error.expectedWin + tie.expectedWin);
+        EXPECT_DOUBLE_EQ(tie.expectedWin, 50) << "four of a kind, 25 for each of two credits";
+        EXPECT_EQ(figures->errors, 1);
+        EXPECT_DOUBLE_EQ(figures->errorCost, error.lossAgainstBest);
+    }
+    EXPECT_EQ(game.thisRun.finalHands.at(2),
+              (std::pair<std::string_view, int64_t>{"Four of a Kind", 2}));
+    EXPECT_EQ(game.thisRun.finalHands.back(), (std::pair<std::string_view, int64_t>{"", 1}));
+    EXPECT_EQ(storedFigure(store, "333 games"), "2");
+    EXPECT_EQ(storedFigure(store, "333 final Four of a Kind"), "2");
+}
+
+TEST_F(TrainerTest, AGameDrawnBeforeItsHoldCouldBeValuedCountsApart) {
+    start();
+    play(kPairOfKings, kKings, {hand_names::kTwoPair, "", ""}, {10, 0, 0});
+    const PlayFigures& figures = view.statistics.totalThisRun;
+    EXPECT_EQ(figures.games, 1);
+    EXPECT_EQ(figures.creditsBet, 15);
+    EXPECT_EQ(figures.creditsWon, 10);
+    EXPECT_EQ(figures.creditsBetValued, 0);
+    EXPECT_EQ(figures.expectedReturn(), std::nullopt);
+    EXPECT_EQ(figures.errors, 0);
+}
+
+TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
+    start();
+    trainer.setErrorAlert(true);
+    dealWhenReady(kPairOfKings);
+    hold(0);
+    ASSERT_TRUE(pressDeal());
+    draw({hand_names::kTwoPair, "", ""}, {10, 0, 0});
+    const PlayFigures before = view.statistics.totalAllRuns;
+
+    PostedTasks nextOwner;
+    FakeTrainerView nextView;
+    cTrainer next(nextView, store, nextOwner.poster(), 1);
+    EXPECT_TRUE(next.errorAlert()) << "known before begin";
+    next.gameSelected(jacks);
+    next.begin();
+    const PlayFigures& after = nextView.statistics.totalAllRuns;
+    EXPECT_EQ(after.games, 1);
+    EXPECT_EQ(after.creditsBet, before.creditsBet);
+    EXPECT_EQ(after.creditsWon, before.creditsWon);
+    EXPECT_EQ(after.creditsBetValued, before.creditsBetValued);
+    EXPECT_EQ(after.expectedWin, before.expectedWin) << "amounts come back exactly";
+    EXPECT_EQ(after.errors, 1);
+    EXPECT_EQ(after.errorCost, before.errorCost);
+    EXPECT_EQ(nextView.statistics.totalThisRun.games, 0);
+    EXPECT_EQ(nextView.statistics.games.at(0).allRuns.finalHands,
+              view.statistics.games.at(0).allRuns.finalHands);
+}
+
+TEST_F(TrainerTest, TheAlertOptionIsSavedWhenItChanges) {
+    start();
+    const int writesBefore = store.writes;
+    trainer.setErrorAlert(false);
+    EXPECT_EQ(store.writes, writesBefore) << "unchanged";
+    trainer.setErrorAlert(true);
+    EXPECT_EQ(store.writes, writesBefore + 1);
+    EXPECT_EQ(storedFigure(store, "Error alert"), "1");
+    trainer.setErrorAlert(false);
+    EXPECT_EQ(storedFigure(store, "Error alert"), "0");
+    EXPECT_FALSE(trainer.errorAlert());
+}
+
+TEST_F(TrainerTest, AFailedSaveIsToldOnceUntilASaveSucceedsAndTheNextSaveCatchesUp) {
+    start();
+    store.failWrites = true;
+    play(kPairOfKings, kKings);
+    play(kPairOfKings, kKings);
+    trainer.setErrorAlert(true);
+    EXPECT_EQ(view.messages, std::vector<std::string>{std::string(messages::kTrainerNotSaved)});
+    EXPECT_EQ(storedFigure(store, "333 games"), "absent");
+
+    store.failWrites = false;
+    play(kPairOfKings, kKings);
+    EXPECT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(storedFigure(store, "333 games"), "3") << "the games the failed saves missed";
+    EXPECT_EQ(storedFigure(store, "Error alert"), "1");
+
+    store.failWrites = true;
+    play(kPairOfKings, kKings);
+    EXPECT_EQ(view.messages.size(), 2u) << "told again after a save succeeded";
+}
+
+TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
+    start();
+    trainer.gameSelected(deucesWild);
+    play("2s 2h 5c 7s 9h", 0b00011);
+    trainer.gameSelected(jacks);
+    play(kPairOfKings, kKings);
+    ASSERT_EQ(view.statistics.totalAllRuns.games, 2);
+    trainer.setErrorAlert(true);
+
+    trainer.resetStatistics();
+    EXPECT_EQ(view.statistics.totalAllRuns.games, 0);
+    EXPECT_EQ(view.statistics.totalThisRun.games, 0);
+    EXPECT_EQ(view.statistics.games.at(6).allRuns.finalHands.back().second, 0);
+    EXPECT_EQ(storedFigure(store, "333 games"), "0");
+    EXPECT_EQ(storedFigure(store, "338 final losing hands"), "0");
+    EXPECT_TRUE(trainer.errorAlert()) << "the option is not a figure";
+
+    PostedTasks nextOwner;
+    FakeTrainerView nextView;
+    cTrainer next(nextView, store, nextOwner.poster(), 1);
+    next.begin();
+    EXPECT_EQ(nextView.statistics.totalAllRuns.games, 0);
+}
+
+}  // namespace
