@@ -97,8 +97,11 @@ void MainWindow::connectHandlers(IGameHandlers& handlers) {
     }
 }
 
+// The keys also act from the trainer's windows, which may take the focus when they open; a modal
+// dialog stops them.
 QShortcut* MainWindow::makeKey(int key) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
     shortcut->setAutoRepeat(false);  // a key held down acts once
     return shortcut;
 }

@@ -75,7 +75,7 @@ protected:
 
 private:
     void setGameButtonsEnabled(bool enabled);
-    // A key of this window, acting while it is the active window.
+    // A key of the game, acting while one of the game's windows is active and no dialog is open.
     QShortcut* makeKey(int key);
 
     QPixmap m_backgroundPicture;

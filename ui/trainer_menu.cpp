@@ -25,7 +25,9 @@ TrainerMenu::TrainerMenu(QWidget* table, TrainerWindows& windows, ITrainerComman
         QAction* entry = m_menu->addAction(text, this, action);
         entry->setObjectName(name);
         entry->setShortcut(key);
-        m_table->addAction(entry);  // so that its key works on the table
+        // The key works on the table and in the trainer's windows, unless a dialog is open.
+        entry->setShortcutContext(Qt::ApplicationShortcut);
+        m_table->addAction(entry);
         return entry;
     };
     addEntry("actHint", "Hint", Qt::Key_H, [this] { m_commands.hint(); });

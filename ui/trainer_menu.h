@@ -11,7 +11,8 @@ class TrainerWindows;
 
 // The trainer's way in on the table: a context menu on a right click (Hint, Analysis, Statistics,
 // the Error alert option and Keys) and the keys H, A and S of its entries, which work while the
-// table's window is the active one. User-interface thread only.
+// table or a trainer window is the active window and no dialog is open. User-interface thread
+// only.
 class TrainerMenu : public QObject {
 public:
     // table is the game window. The windows and commands must outlive this object.

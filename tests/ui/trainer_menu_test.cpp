@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QtTest>
 #include <memory>
@@ -212,6 +213,25 @@ private slots:
             if (window->frameGeometry().width() <= screen.width())
                 QVERIFY(screen.contains(window->frameGeometry()));
         }
+    }
+
+    // The keys act from the trainer's windows too, which may take the focus when they open, and
+    // not while a dialog is open.
+    void keysActFromTrainerWindowsButNotFromDialogs() {
+        QTest::keyClick(m_table.get(), Qt::Key_A);
+        QWidget* analysis = findControl(m_table.get(), "frmAnalysis");
+        analysis->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(analysis));
+        QTest::keyClick(analysis, Qt::Key_H);
+        QCOMPARE(m_commands->calls, QStringList{"hint"});
+
+        QDialog dialog(m_table.get());
+        whenModalOpens([](QWidget* open) {
+            QTest::keyClick(open, Qt::Key_H);
+            QTest::keyClick(open, Qt::Key_S);
+        });
+        dialog.exec();
+        QCOMPARE(m_commands->calls, QStringList{"hint"});
     }
 
     // Until the player uses it, the trainer adds nothing to the table that shows: the same
