@@ -20,8 +20,9 @@ StatisticsTableModel::StatisticsTableModel(QObject* parent) : QAbstractTableMode
 
 void StatisticsTableModel::setReport(const StatisticsReport& report) {
     std::vector<Row> rows;
-    auto addRow = [&rows](QString name, std::optional<double> bestReturn,
-                          const PlayFigures& thisRun, const PlayFigures& allRuns) {
+    using BestReturns = std::array<std::optional<double>, 2>;
+    auto addRow = [&rows](QString name, BestReturns bestReturn, const PlayFigures& thisRun,
+                          const PlayFigures& allRuns) {
         Row row{std::move(name), bestReturn, {thisRun, allRuns}, {}};
         for (size_t run = 0; run < row.runs.size(); ++run) {
             for (const auto& [hand, count] : row.runs[run].finalHands)
@@ -31,8 +32,10 @@ void StatisticsTableModel::setReport(const StatisticsReport& report) {
         rows.push_back(std::move(row));
     };
     for (const StatisticsReport::Game& game : report.games)
-        addRow(toQString(game.name), game.bestReturn, game.thisRun, game.allRuns);
-    addRow("All games", std::nullopt, report.totalThisRun, report.totalAllRuns);
+        addRow(toQString(game.name), BestReturns{game.bestReturn, game.bestReturn}, game.thisRun,
+               game.allRuns);
+    addRow("All games", BestReturns{report.bestReturnThisRun, report.bestReturnAllRuns},
+           report.totalThisRun, report.totalAllRuns);
 
     if (rows.size() == m_rows.size()) {
         m_rows = std::move(rows);
@@ -78,7 +81,8 @@ int StatisticsTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString StatisticsTableModel::cellText(const Row& row, int column) const {
-    const PlayFigures& figures = row.runs[m_run == Run::thisRun ? 0 : 1];
+    const size_t run = m_run == Run::thisRun ? 0 : 1;
+    const PlayFigures& figures = row.runs[run];
     switch (column) {
         case gameColumn:
             return row.name;
@@ -88,13 +92,17 @@ QString StatisticsTableModel::cellText(const Row& row, int column) const {
             return countText(figures.creditsBet);
         case wonColumn:
             return countText(figures.creditsWon);
+        case valuedColumn:
+            return countText(figures.creditsBetValued);
         case returnColumn:
-            return returnText(static_cast<double>(figures.creditsWon),
-                              static_cast<double>(figures.creditsBet));
+            return returnText(figures.actualReturn());
         case expectedColumn:
-            return returnText(figures.expectedWin, static_cast<double>(figures.creditsBet));
+            return returnText(figures.expectedReturn());
         case bestColumn:
-            return &row == &m_rows.back() ? QString("-") : bestReturnText(row.bestReturn);
+            // The total's return is known once every game played has its own.
+            if (&row == &m_rows.back() && figures.games == 0)
+                return "-";
+            return bestReturnText(row.bestReturn[run]);
         case errorsColumn:
             return countText(figures.errors);
         case costColumn:
@@ -126,16 +134,18 @@ QVariant StatisticsTableModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal)
         return {};
     static const char* const titles[columnCount_] = {
-        "Game", "Games", "Bet", "Won", "Return", "Your holds", "Best play", "Errors", "Error cost"};
+        "Game",   "Games",      "Bet",       "Won",    "Valued",
+        "Return", "Your holds", "Best play", "Errors", "Error cost"};
     static const char* const tips[columnCount_] = {
         "",
         "Games played",
         "Credits bet",
         "Credits won",
+        "Credits bet on holds that could be valued: those drawn once the game's tables were ready",
         "What the games paid back: credits won over credits bet",
-        "What your holds were worth on average: each hold's value for its bet, over the credits "
-        "bet",
-        "The game's return when every hold is the best one",
+        "What your holds were worth on average: each valued hold's value for its bet, over the "
+        "credits bet on valued holds",
+        "The return of the best hold every time, on the same bets",
         "Holds worth less than the best hold",
         "What those holds cost on average, in credits"};
     if (role == Qt::DisplayRole)

@@ -18,6 +18,7 @@ public:
         gamesColumn,
         betColumn,
         wonColumn,
+        valuedColumn,
         returnColumn,
         expectedColumn,
         bestColumn,
@@ -59,7 +60,7 @@ private:
     using HandCounts = std::vector<std::pair<QString, int64_t>>;
     struct Row {
         QString name;
-        std::optional<double> bestReturn;
+        std::array<std::optional<double>, 2> bestReturn;  // this run, all runs
         std::array<PlayFigures, 2> runs;       // this run, all runs; their finalHands left empty
         std::array<HandCounts, 2> finalHands;  // the same, with names of our own
     };

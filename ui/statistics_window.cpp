@@ -71,7 +71,8 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sizeTable(m_table, {168, 62, 74, 74, 74, 88, 84, 60, 84}, static_cast<int>(kGames.size()) + 1);
+    sizeTable(m_table, {160, 58, 64, 64, 64, 72, 86, 82, 56, 82},
+              static_cast<int>(kGames.size()) + 1);
 
     m_handsTitle =
         makeLabel(this, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
@@ -87,7 +88,7 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_hands->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     sizeTable(m_hands, {220, 90, 90}, 8);
 
-    auto* reset = new QPushButton("Reset all runs...", this);
+    auto* reset = new QPushButton("Reset statistics...", this);
     reset->setObjectName("cmdResetStatistics");
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_hands);
@@ -140,9 +141,10 @@ void StatisticsWindow::showFinalHands() {
 }
 
 void StatisticsWindow::confirmReset() {
-    QMessageBox box(QMessageBox::Question, kApplicationTitle,
-                    "Set the stored figures of all runs to zero?\nThis cannot be undone.",
-                    QMessageBox::NoButton, this);
+    QMessageBox box(
+        QMessageBox::Question, kApplicationTitle,
+        "Set every figure, of this run and of all runs, to zero?\nThis cannot be undone.",
+        QMessageBox::NoButton, this);
     QPushButton* reset = box.addButton("Reset", QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QMessageBox::Cancel));
     box.exec();

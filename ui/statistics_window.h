@@ -11,7 +11,7 @@ class StatisticsTableModel;
 
 // The statistics window: for this run or for all runs, each game's and the total figures of the
 // player's games, and the final hands of the game chosen in the table. Its reset button asks for
-// confirmation before the stored figures go. A window of its own beside the table, non-modal.
+// confirmation before every figure goes. A window of its own beside the table, non-modal.
 // User-interface thread only.
 class StatisticsWindow : public QWidget {
 public:

@@ -16,8 +16,8 @@ QString bestReturnText(std::optional<double> fraction) {
     return fraction ? percentText(*fraction) : QString("calculating");
 }
 
-QString returnText(double part, double whole) {
-    return whole == 0 ? QString("-") : percentText(part / whole);
+QString returnText(std::optional<double> fraction) {
+    return fraction ? percentText(*fraction) : QString("-");
 }
 
 QString countText(int64_t count) {

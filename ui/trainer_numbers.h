@@ -18,8 +18,8 @@ QString percentText(double fraction);
 // A game's best-play return, or "calculating" while it is not known.
 QString bestReturnText(std::optional<double> fraction);
 
-// part / whole as a return, or "-" when whole is 0.
-QString returnText(double part, double whole);
+// A return of the player's games, or "-" before there is one.
+QString returnText(std::optional<double> fraction);
 
 // A count in plain decimal.
 QString countText(int64_t count);

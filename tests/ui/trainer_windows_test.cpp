@@ -47,25 +47,35 @@ AnalysisReport holdingReport(int playerHold) {
     return report;
 }
 
-PlayFigures figures(int64_t games, int64_t bet, int64_t won, double expectedWin, int64_t errors,
-                    double errorCost,
+PlayFigures figures(int64_t games, int64_t bet, int64_t won, int64_t betValued, double expectedWin,
+                    int64_t errors, double errorCost,
                     std::vector<std::pair<std::string_view, int64_t>> finalHands = {}) {
-    return {games, bet, won, expectedWin, errors, errorCost, std::move(finalHands)};
+    PlayFigures figures;
+    figures.games = games;
+    figures.creditsBet = bet;
+    figures.creditsWon = won;
+    figures.creditsBetValued = betValued;
+    figures.expectedWin = expectedWin;
+    figures.errors = errors;
+    figures.errorCost = errorCost;
+    figures.finalHands = std::move(finalHands);
+    return figures;
 }
 
-// Jacks or Better and Deuces Wild played; the all-runs figures of Jacks or Better name a hand
-// that did not come up in this run.
+// Jacks or Better and Deuces Wild played, one game of Jacks or Better drawn before it could be
+// valued; the all-runs figures of Jacks or Better name a hand that did not come up in this run.
 StatisticsReport statisticsReport() {
     StatisticsReport report;
     report.games.push_back(
         {"Jacks or Better", 0.995439,
-         figures(12, 180, 171, 174.6, 2, 1.84, {{"Full House", 1}, {"Two Pair", 2}, {"", 9}}),
-         figures(40, 600, 610, 591, 5, 6.5,
+         figures(12, 180, 171, 165, 160.05, 2, 1.84, {{"Full House", 1}, {"Two Pair", 2}, {"", 9}}),
+         figures(40, 600, 610, 585, 576.225, 5, 6.5,
                  {{"Royal Flush", 1}, {"Full House", 3}, {"Two Pair", 6}, {"", 30}})});
-    report.games.push_back({"Deuces Wild", std::nullopt, figures(0, 0, 0, 0, 0, 0, {{"", 0}}),
-                            figures(4, 20, 5, 19.2, 1, 0.25, {{"", 4}})});
-    report.totalThisRun = figures(12, 180, 171, 174.6, 2, 1.84);
-    report.totalAllRuns = figures(44, 620, 615, 610.2, 6, 6.75);
+    report.games.push_back({"Deuces Wild", std::nullopt, figures(0, 0, 0, 0, 0, 0, 0, {{"", 0}}),
+                            figures(4, 20, 5, 20, 19.2, 1, 0.25, {{"", 4}})});
+    report.totalThisRun = figures(12, 180, 171, 165, 160.05, 2, 1.84);
+    report.totalAllRuns = figures(44, 620, 615, 605, 595.425, 6, 6.75);
+    report.bestReturnThisRun = 0.995439;
     return report;
 }
 
@@ -314,17 +324,23 @@ private slots:
         StatisticsTableModel model;
         model.setReport(statisticsReport());
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "12", "180", "171", "95.00%",
+        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "12", "180", "171", "165",
+                                                  "95.00%", "97.00%", "99.54%", "2", "1.84"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "0", "0", "0", "0", "-", "-",
+                                                  "calculating", "0", "0.00"}));
+        QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "12", "180", "171", "165", "95.00%",
                                                   "97.00%", "99.54%", "2", "1.84"}));
-        QCOMPARE(rowTexts(model, 1),
-                 (QStringList{"Deuces Wild", "0", "0", "0", "-", "-", "calculating", "0", "0.00"}));
-        QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "12", "180", "171", "95.00%",
-                                                  "97.00%", "-", "2", "1.84"}));
         model.setRun(StatisticsTableModel::Run::allRuns);
-        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "40", "600", "610", "101.67%",
-                                                  "98.50%", "99.54%", "5", "6.50"}));
-        QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "44", "620", "615", "99.19%",
-                                                  "98.42%", "-", "6", "6.75"}));
+        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "40", "600", "610", "585",
+                                                  "101.67%", "98.50%", "99.54%", "5", "6.50"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "4", "20", "5", "20", "25.00%",
+                                                  "96.00%", "calculating", "1", "0.25"}));
+        QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "44", "620", "615", "605", "99.19%",
+                                                  "98.42%", "calculating", "6", "6.75"}));
+
+        model.setReport(StatisticsReport{});
+        QCOMPARE(rowTexts(model, 0),
+                 (QStringList{"All games", "0", "0", "0", "0", "-", "-", "-", "0", "0.00"}));
     }
 
     void statisticsWindowShowsTheChosenRunAndGame() {
@@ -398,7 +414,7 @@ private slots:
         });
         QTest::mouseClick(part(part(&table, "frmStatistics"), "cmdResetStatistics"),
                           Qt::LeftButton);
-        QCOMPARE(question, QString("Set the stored figures of all runs to zero?\n"
+        QCOMPARE(question, QString("Set every figure, of this run and of all runs, to zero?\n"
                                    "This cannot be undone."));
         QCOMPARE(commands.calls, calls);
     }
