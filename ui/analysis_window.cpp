@@ -23,6 +23,7 @@ using Stage = AnalysisReport::Stage;
 
 constexpr int kSummaryFaceHeight = 38;
 constexpr int kRowHeight = 22;
+constexpr int kHeight = 607;  // the table's
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -143,8 +144,8 @@ AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
     layout->addWidget(m_summary);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_legend);
-    layout->addStretch();
-    setFixedSize(tableWidth + 24, 640);
+    m_layout = layout;
+    setFixedSize(tableWidth + 24, kHeight);
 
     setReport(AnalysisReport{});
 }
@@ -154,6 +155,10 @@ void AnalysisWindow::setReport(const AnalysisReport& report) {
     m_status->setText(statusText(report));
     m_model->setReport(report);
     const bool holds = m_model->rowCount() > 0;
+    // Without holds to show, the status stands alone in the middle of the window.
+    m_status->setFont(trainer_style::font(holds ? 13 : 16, !holds));
+    m_status->setAlignment(holds ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignCenter);
+    m_layout->setStretchFactor(m_status, holds ? 0 : 1);
     m_table->setVisible(holds);
     m_summary->setVisible(holds && m_model->playerRow() >= 0);
     m_legend->setVisible(holds && hasWildCards(report));

@@ -8,6 +8,7 @@ class HoldPicture;
 class HoldTableModel;
 class QLabel;
 class QTableView;
+class QVBoxLayout;
 
 // The analysis window: the game with its best-play return, and for the hand on the table every
 // hold ranked with its value, the player's hold highlighted, the player's hold against the best
@@ -35,4 +36,5 @@ private:
     HoldTableModel* m_model;
     QTableView* m_table;
     QLabel* m_legend;
+    QVBoxLayout* m_layout;
 };

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "analysis/game_rules.h"
 #include "core/games.h"
 #include "ui/message_box.h"
 #include "ui/statistics_table_model.h"
@@ -71,7 +72,7 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sizeTable(m_table, {160, 58, 64, 64, 64, 72, 86, 82, 56, 82},
+    sizeTable(m_table, {146, 54, 58, 58, 62, 70, 84, 80, 54, 78},
               static_cast<int>(kGames.size()) + 1);
 
     m_handsTitle =
@@ -85,8 +86,8 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     trainer_style::setUpTable(m_hands, kRowHeight);
     m_hands->setSelectionMode(QAbstractItemView::NoSelection);
     m_hands->setFocusPolicy(Qt::NoFocus);
-    m_hands->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    sizeTable(m_hands, {220, 90, 90}, 8);
+    m_hands->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sizeTable(m_hands, {220, 90, 90}, kMaxPayClasses);
 
     auto* reset = new QPushButton("Reset statistics...", this);
     reset->setObjectName("cmdResetStatistics");

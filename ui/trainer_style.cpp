@@ -31,6 +31,7 @@ void applyPanelLook(QWidget* window) {
     window->setAutoFillBackground(true);
     window->setFont(font(13));
     window->setStyleSheet(QString(R"(
+        QDialog { border: 2px solid %4; }
         QTableView { background: %1; alternate-background-color: %2; color: %3;
                      border: 1px solid %4; gridline-color: %2;
                      selection-background-color: %4; selection-color: %1; }

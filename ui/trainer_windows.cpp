@@ -76,6 +76,7 @@ void TrainerWindows::showMessage(std::string_view text) {
 // the table's.
 void TrainerWindows::open(QWidget* window) {
     if (!window->isVisible()) {
+        window->adjustSize();  // to the size its layout asks for, before it is placed
         const QSize frame = m_table->frameGeometry().size() - m_table->size();
         const QRect screen = m_table->screen()->availableGeometry();
         window->move(besideTable(m_table->frameGeometry(), window->size() + frame, screen));
