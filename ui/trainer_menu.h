@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class ITrainerCommands;
@@ -18,6 +19,7 @@ public:
     // table is the game window. The windows and commands must outlive this object.
     TrainerMenu(QWidget* table, TrainerWindows& windows, ITrainerCommands& commands);
 
+    // The menu, once it has opened; null before.
     QMenu* menu() const { return m_menu; }
 
 private:
@@ -25,8 +27,10 @@ private:
 
     QWidget* m_table;
     ITrainerCommands& m_commands;
-    QMenu* m_menu;
+    QList<QAction*> m_entries;  // those with a key: Hint, Analysis, Statistics
     QAction* m_errorAlert;
+    QAction* m_keys;
+    QMenu* m_menu = nullptr;  // a child of the table
 };
 
 // What the Keys entry of the menu shows.

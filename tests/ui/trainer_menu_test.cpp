@@ -153,19 +153,15 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QStringList, calls);
         QFETCH(QString, opens);
-        rightClickOnTheFelt();
-        QMenu* menu = m_menu->menu();
-        QAction* action = menu->findChild<QAction*>(entry);
-        QVERIFY(action);
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-        QVERIFY(!menu->isVisible());
+        chooseEntry(entry);
+        QVERIFY(!m_menu->menu()->isVisible());
         QCOMPARE(m_commands->calls, calls);
         if (!opens.isEmpty())
             QVERIFY(findControl(m_table.get(), opens)->isVisible());
     }
 
     void errorAlertEntryShowsTheOption() {
-        QAction* option = m_menu->menu()->findChild<QAction*>("actErrorAlert");
+        auto* option = m_table->findChild<QAction*>("actErrorAlert");
         QVERIFY(option->isCheckable());
         for (bool on : {true, false, true}) {
             m_commands->alertOn = on;
@@ -180,7 +176,7 @@ private slots:
 
     void keysEntryListsTheKeys() {
         MessageRecorder messages;
-        m_menu->menu()->findChild<QAction*>("actKeys")->trigger();
+        chooseEntry("actKeys");
         QCOMPARE(messages.messages(),
                  QStringList{"Keys on the table:\r\n"
                              "1 to 5 - hold or release card 1 to 5 of the bottom row\r\n"
@@ -237,6 +233,7 @@ private slots:
     // Until the player uses it, the trainer adds nothing to the table that shows: the same
     // controls in the same places, and the same picture.
     void unusedTrainerChangesNothingOnTheTable() {
+        QVERIFY(!m_menu->menu());  // made when it first opens
         const std::unique_ptr<MainWindow> plain = startedTable();
         plain->move(m_table->pos());
         plain->show();
@@ -257,6 +254,16 @@ private:
 
     void rightClickOnTheFelt() {
         QTest::mouseClick(m_table->windowHandle(), Qt::RightButton, {}, QPoint(700, 560));
+    }
+
+    // Clicks the menu's entry of that name.
+    void chooseEntry(const QString& name) {
+        rightClickOnTheFelt();
+        QMenu* menu = m_menu->menu();
+        QVERIFY(menu && menu->isVisible());
+        auto* entry = m_table->findChild<QAction*>(name);
+        QVERIFY(entry && menu->actions().contains(entry));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
     }
 
     std::unique_ptr<MainWindow> m_table;
