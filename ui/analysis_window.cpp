@@ -70,8 +70,9 @@ QString costText(const AnalysisReport& report, const HoldRow& player) {
 }
 
 bool hasWildCards(const AnalysisReport& report) {
-    return report.wildDeuces || std::any_of(report.dealt.begin(), report.dealt.end(),
-                                            [](int16_t code) { return code >= 52; });
+    return std::any_of(report.dealt.begin(), report.dealt.end(), [&report](int16_t code) {
+        return cardSymbol(code, report.wildDeuces).wild;
+    });
 }
 
 }  // namespace

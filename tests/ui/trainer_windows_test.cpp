@@ -251,6 +251,32 @@ private slots:
         QCOMPARE(shownHold(window, "bestHold"), report.holds[0].heldMask);
     }
 
+    void wildCardLegendOnlyWithAWildCardDealt_data() {
+        QTest::addColumn<bool>("wildDeuces");
+        QTest::addColumn<int>("lastCard");
+        QTest::addColumn<bool>("legend");
+        QTest::newRow("natural deuce") << false << 48 << false;
+        QTest::newRow("wild deuce") << true << 48 << true;
+        QTest::newRow("deuces game without a deuce") << true << 20 << false;
+        QTest::newRow("joker") << false << 52 << true;
+    }
+
+    void wildCardLegendOnlyWithAWildCardDealt() {
+        QFETCH(bool, wildDeuces);
+        QFETCH(int, lastCard);
+        QFETCH(bool, legend);
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        AnalysisReport report = holdingReport(0);
+        report.wildDeuces = wildDeuces;
+        report.dealt[4] = static_cast<int16_t>(lastCard);
+        windows.analysisChanged(report);
+        windows.openAnalysis();
+        const QWidget* window = part(&table, "frmAnalysis");
+        QCOMPARE(part(window, "lblLegend")->isVisible(), legend);
+        QCOMPARE(labelText(window, "lblLegend"), QString("Gold faces are wild cards."));
+    }
+
     // The view keeps the latest analysis for a window opened later, and an open window follows
     // every change at once.
     void analysisWindowShowsTheLatestReport() {
