@@ -10,6 +10,7 @@
 #include "ui/pressed_look.h"
 #include "ui/reset_balance_form.h"
 #include "ui/twips.h"
+#include "ui/window_layout.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ MainWindow::MainWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsRect(0, 0, 12315, 9105).size());
+    setFixedSize(twipsRect(window_layout::kClientArea).size());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(palette);
