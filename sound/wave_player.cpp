@@ -18,13 +18,6 @@ constexpr microseconds kQueuePollInterval{5000};
 // Converted and queued per step, so that a stop waits for one step at most.
 constexpr Uint32 kConversionStepFrames = 16 * 1024;
 
-// SDL's audio subsystem, initialised by the first caller on any thread and kept for the life of
-// the process. False when no audio driver can be started.
-bool audioReady() {
-    static const bool ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    return ready;
-}
-
 struct WaveFreer {
     void operator()(Uint8* samples) const { SDL_FreeWAV(samples); }
 };
@@ -93,19 +86,24 @@ private:
 cWavePlayer::~cWavePlayer() {
     if (m_device != 0)
         SDL_CloseAudioDevice(m_device);
+    if (m_audioStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool cWavePlayer::openDevice() {
-    if (!m_triedToOpen && audioReady()) {
-        SDL_AudioSpec preferred{};
-        preferred.freq = kPreferredRate;
-        preferred.format = kPreferredFormat;
-        preferred.channels = kPreferredChannels;
-        preferred.samples = kDeviceBufferFrames;
-        m_device =
-            SDL_OpenAudioDevice(nullptr, 0, &preferred, &m_deviceSpec, SDL_AUDIO_ALLOW_ANY_CHANGE);
-    }
-    m_triedToOpen = true;
+    if (m_device != 0)
+        return true;
+    if (!m_audioStarted)
+        m_audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!m_audioStarted)
+        return false;
+    SDL_AudioSpec preferred{};
+    preferred.freq = kPreferredRate;
+    preferred.format = kPreferredFormat;
+    preferred.channels = kPreferredChannels;
+    preferred.samples = kDeviceBufferFrames;
+    m_device =
+        SDL_OpenAudioDevice(nullptr, 0, &preferred, &m_deviceSpec, SDL_AUDIO_ALLOW_ANY_CHANGE);
     return m_device != 0;
 }
 
