@@ -93,8 +93,11 @@ cWavePlayer::~cWavePlayer() {
 bool cWavePlayer::openDevice() {
     if (m_device != 0)
         return true;
-    if (!m_audioStarted)
+    if (!m_audioStarted) {
+        // The termination signals are the game's to handle; SDL must not take them over.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         m_audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     if (!m_audioStarted)
         return false;
     SDL_AudioSpec preferred{};

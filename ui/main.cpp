@@ -15,6 +15,7 @@
 #include "ui/game_program.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
+#include "ui/termination_signals.h"
 
 namespace {
 
@@ -50,6 +51,9 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    // A termination signal ends the game as its close box does: every event loop is left, the
+    // window is closed below and nothing is stored.
+    const TerminationSignals terminationSignals([] { QCoreApplication::exit(EXIT_SUCCESS); });
     // The table is drawn in fixed colours, so the controls keep one look on every desktop.
     QApplication::setStyle("Fusion");
     QApplication::setPalette(QApplication::style()->standardPalette());
@@ -69,5 +73,8 @@ int main(int argc, char* argv[]) {
     }
     if (!game->start())
         return EXIT_FAILURE;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (game->window().isVisible())  // left open by a termination signal
+        game->window().close();
+    return status;
 }
