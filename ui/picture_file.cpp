@@ -1,5 +1,6 @@
 #include "ui/picture_file.h"
 
+#include <QImageReader>
 #include <QString>
 
 #include "core/asset_root.h"
@@ -14,4 +15,11 @@ QPixmap loadPicture(std::string_view relativePath) {
         throw PictureLoadError(relativePath, path);
     }
     return picture;
+}
+
+void checkPicture(std::string_view relativePath) {
+    const std::string path = assetPath(relativePath).string();
+    if (!QImageReader(QString::fromStdString(path)).size().isValid()) {
+        throw PictureLoadError(relativePath, path);
+    }
 }

@@ -19,3 +19,8 @@ private:
 // Reads the picture at a path relative to the asset root ("Cards/back.gif"; '\' also separates
 // folders). Throws PictureLoadError when it cannot be read.
 QPixmap loadPicture(std::string_view relativePath);
+
+// Reads no more of the file than its header, which must name a picture format and a size: a
+// check, costing a small part of loadPicture, that a picture shown later is there. Throws
+// PictureLoadError when the file is missing or its header is not a picture's.
+void checkPicture(std::string_view relativePath);
