@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <stop_token>
 
+struct SdlAudio;
+
 class cWavePlayer {
 public:
     // The format asked of the device. A device may give another; every file is converted to
@@ -31,7 +33,8 @@ public:
 private:
     bool openDevice();
 
-    bool m_audioStarted = false;  // SDL's audio subsystem, held until the player goes
+    const SdlAudio* m_sdl = nullptr;  // taken by the first play
+    bool m_audioStarted = false;      // SDL's audio subsystem, held until the player goes
     SDL_AudioDeviceID m_device = 0;
     SDL_AudioSpec m_deviceSpec{};
 };
