@@ -12,6 +12,7 @@
 #include "control/settings/ini_settings_store.h"
 #include "core/asset_root.h"
 #include "sound/sound_manager.h"
+#include "ui/deferred_sound_manager.h"
 #include "ui/game_program.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
@@ -64,7 +65,9 @@ int main(int argc, char* argv[]) {
     cIniSettingsStore store;
     std::optional<GameProgram> game;
     try {
-        game.emplace(store, [&store] { return std::make_unique<frmSoundManager>(store); });
+        game.emplace(store, [&store] {
+            return std::make_unique<DeferredSoundManager>(std::make_unique<frmSoundManager>(store));
+        });
     } catch (const PictureLoadError& error) {
         showMessageBox(nullptr, QString::fromUtf8(messages::kMissingPicture.data(),
                                                   messages::kMissingPicture.size()) +
