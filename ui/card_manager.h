@@ -3,9 +3,9 @@
 #include <QPixmap>
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "core/constants.h"
+#include "ui/picture_file.h"
 
 // One picture per card code from the card folder. A card's file is "Cards/" + the card's current
 // text + ".gif", so the deuces' faces follow their value (2 natural, 16 wild) whenever they are
@@ -29,9 +29,5 @@ public:
 private:
     void chooseFile(const CardTable& deck, int16_t code);
 
-    struct Face {
-        std::string file;         // empty until chosen
-        mutable QPixmap picture;  // decoded on first use
-    };
-    std::array<Face, kCardCount> m_faces;
+    std::array<DeferredPicture, kCardCount> m_faces;
 };

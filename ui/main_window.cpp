@@ -33,7 +33,7 @@ MissingFile missingFileOf(Load load) {
 
 MainWindow::MainWindow()
     : m_backgroundPicture(loadPicture("Interface/background.gif")),
-      m_aboutLogo(loadPicture("Interface/about-logo.gif")),
+      m_aboutLogo("Interface/about-logo.gif"),
       m_controls(buildMainWindowControls(this)),
       m_cardRows(m_controls.hands, m_cardImages),
       m_holdControls(m_controls.cmdHold, m_controls.picHold, m_buttonPictures) {
@@ -241,7 +241,7 @@ void MainWindow::showResetBalanceDialog(cResetBalanceDialog& dialog) {
 }
 
 void MainWindow::showAboutDialog() {
-    frmAbout about(this, m_aboutLogo);
+    frmAbout about(this, m_aboutLogo.get());
     about.exec();
 }
 

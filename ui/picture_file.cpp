@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QString>
+#include <utility>
 
 #include "core/asset_root.h"
 
@@ -22,4 +23,19 @@ void checkPicture(std::string_view relativePath) {
     if (!QImageReader(QString::fromStdString(path)).size().isValid()) {
         throw PictureLoadError(relativePath, path);
     }
+}
+
+DeferredPicture::DeferredPicture(std::string relativePath) : m_file(std::move(relativePath)) {
+    checkPicture(m_file);
+}
+
+const QPixmap& DeferredPicture::get() const {
+    if (m_picture.isNull() && !m_file.empty()) {
+        try {
+            m_picture = loadPicture(m_file);
+        } catch (const PictureLoadError&) {
+            // Picture failures after start-up are not reported; the picture stays null.
+        }
+    }
+    return m_picture;
 }
