@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cerrno>
-#include <stdexcept>
 
 namespace {
 
@@ -29,7 +28,7 @@ TerminationSignals::TerminationSignals(std::function<void()> onSignal)
     : m_onSignal(std::move(onSignal)) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
-        throw std::runtime_error("no pipe for the termination signals");
+        return;  // the signals keep their handling; they end the game abruptly, as before
     m_readEnd = ends[0];
     m_writeEnd = ends[1];
     writeEndForHandler = m_writeEnd;
@@ -55,8 +54,10 @@ TerminationSignals::~TerminationSignals() {
         sigaction(replaced.signal, &replaced.action, nullptr);
     writeEndForHandler = -1;
     delete m_notifier;
-    close(m_readEnd);
-    close(m_writeEnd);
+    if (m_readEnd >= 0) {
+        close(m_readEnd);
+        close(m_writeEnd);
+    }
 }
 
 void TerminationSignals::drainAndReact() {

@@ -14,7 +14,8 @@
 class TerminationSignals : public QObject {
 public:
     // From now on, each termination signal that arrives leads to one call of onSignal from the
-    // event loop; signals that arrive before the next call are merged into it.
+    // event loop; signals that arrive before the next call are merged into it. When the process
+    // has no file descriptor left for the pipe, the signals keep the handling they had.
     explicit TerminationSignals(std::function<void()> onSignal);
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
