@@ -10,6 +10,7 @@
 #include "ui/card_rows.h"
 #include "ui/hold_controls.h"
 #include "ui/main_window_controls.h"
+#include "ui/picture_file.h"
 
 // The game window: a fixed 821 x 607 client area covered by the felt background picture, with
 // every control of the table on it. It shows what the game tells it through IGameView and passes
@@ -69,7 +70,7 @@ private:
     void setGameButtonsEnabled(bool enabled);
 
     QPixmap m_backgroundPicture;
-    QPixmap m_aboutLogo;
+    DeferredPicture m_aboutLogo;
     MainWindowControls m_controls;
     ButtonPictures m_buttonPictures;
     cCardManager m_cardImages;
