@@ -15,9 +15,10 @@ constexpr bool isFolderKey(std::string_view key, const SoundFileRange& files) {
 static_assert(isFolderKey(stored::kStartupNumber.key, sound_catalog::kStartup));
 static_assert(isFolderKey(stored::kQuittingNumber.key, sound_catalog::kQuitting));
 
-// A cycle's first number, drawn at random.
+// A cycle's first number, drawn at random from 1 to the count of its files, so that the first
+// request plays one of the cycle's own files.
 int16_t randomStart(const SoundFileRange& files) {
-    return randomCard(static_cast<int16_t>(files.count()));
+    return static_cast<int16_t>(1 + randomCard(static_cast<int16_t>(files.count() - 1)));
 }
 
 // Every cycle goes on from its top number, the count of its files, to 1.

@@ -1,14 +1,16 @@
 #pragma once
 
 // Plays wave files through the default audio output of SDL. The device is opened by the first
-// play and kept open, paused between sounds, so that stopping a sound costs no more than clearing
-// its queue. Calls of play must not overlap; they may come from different threads one after the
-// other.
+// play that can open it and kept open, paused between sounds, so that stopping a sound costs no
+// more than clearing its queue; while it cannot be opened, every play tries again. Calls of play
+// must not overlap; they may come from different threads one after the other.
 
 #include <SDL_audio.h>
 
 #include <filesystem>
 #include <stop_token>
+
+struct SdlAudio;
 
 class cWavePlayer {
 public:
@@ -23,14 +25,16 @@ public:
     cWavePlayer& operator=(const cWavePlayer&) = delete;
     ~cWavePlayer();
 
-    // Plays the file to its end, or until a stop is requested, and only then returns. Returns at
-    // once, reporting nothing, when the file cannot be read or no audio device can be opened.
+    // Plays the file to its end, or until a stop is requested, and only then returns. Returns
+    // after one try, reporting nothing, when the file cannot be read or no audio device can be
+    // opened.
     void play(const std::filesystem::path& waveFile, std::stop_token stop);
 
 private:
     bool openDevice();
 
-    bool m_triedToOpen = false;
+    const SdlAudio* m_sdl = nullptr;  // taken by the first play
+    bool m_audioStarted = false;      // SDL's audio subsystem, held until the player goes
     SDL_AudioDeviceID m_device = 0;
     SDL_AudioSpec m_deviceSpec{};
 };

@@ -11,10 +11,12 @@
 #include "control/settings/ini_settings_store.h"
 #include "core/asset_root.h"
 #include "sound/sound_manager.h"
+#include "ui/deferred_sound_manager.h"
 #include "ui/game_program.h"
 #include "ui/game_style.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
+#include "ui/termination_signals.h"
 
 namespace {
 
@@ -50,6 +52,9 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
+    // A termination signal ends the game as its close box does: every event loop is left, the
+    // window is closed below and nothing is stored.
+    const TerminationSignals terminationSignals([] { QCoreApplication::exit(EXIT_SUCCESS); });
     useGameStyle();
     if (headless())
         setMessageSink(reportOnStandardError);
@@ -58,7 +63,9 @@ int main(int argc, char* argv[]) {
     cIniSettingsStore store;
     std::optional<GameProgram> game;
     try {
-        game.emplace(store, [&store] { return std::make_unique<frmSoundManager>(store); });
+        game.emplace(store, [&store] {
+            return std::make_unique<DeferredSoundManager>(std::make_unique<frmSoundManager>(store));
+        });
     } catch (const PictureLoadError& error) {
         showMessageBox(nullptr, QString::fromUtf8(messages::kMissingPicture.data(),
                                                   messages::kMissingPicture.size()) +
@@ -67,5 +74,8 @@ int main(int argc, char* argv[]) {
     }
     if (!game->start())
         return EXIT_FAILURE;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    if (game->window().isVisible())  // left open by a termination signal
+        game->window().close();
+    return status;
 }

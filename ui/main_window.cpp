@@ -13,6 +13,7 @@
 #include "ui/pressed_look.h"
 #include "ui/reset_balance_form.h"
 #include "ui/twips.h"
+#include "ui/window_layout.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ MissingFile missingFileOf(Load load) {
 
 MainWindow::MainWindow(CardPause pause)
     : m_backgroundPicture(loadPicture(interfacePicture(InterfacePicture::tableBackground))),
-      m_aboutLogo(loadPicture(interfacePicture(InterfacePicture::aboutLogo))),
+      m_aboutLogo(interfacePicture(InterfacePicture::aboutLogo)),
       m_controls(buildMainWindowControls(this)),
       m_cardRows(m_controls.hands, m_cardImages, std::move(pause)),
       m_holdControls(m_controls.cmdHold, m_controls.picHold, m_buttonPictures) {
@@ -48,7 +49,7 @@ MainWindow::MainWindow(CardPause pause)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(twipsRect(0, 0, 12315, 9105).size());
+    setFixedSize(twipsRect(window_layout::kClientArea).size());
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(64, 64, 64));
     setPalette(palette);
@@ -265,7 +266,7 @@ void MainWindow::showResetBalanceDialog(cResetBalanceDialog& dialog) {
 }
 
 void MainWindow::showAboutDialog() {
-    frmAbout about(this, m_aboutLogo);
+    frmAbout about(this, m_aboutLogo.get());
     about.exec();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/card_rows.h"
 #include "ui/hold_controls.h"
 #include "ui/main_window_controls.h"
+#include "ui/picture_file.h"
 
 class QShortcut;
 
@@ -79,7 +80,7 @@ private:
     QShortcut* makeKey(int key);
 
     QPixmap m_backgroundPicture;
-    QPixmap m_aboutLogo;
+    DeferredPicture m_aboutLogo;
     MainWindowControls m_controls;
     ButtonPictures m_buttonPictures;
     cCardManager m_cardImages;

@@ -1,6 +1,8 @@
 #include "ui/picture_file.h"
 
+#include <QImageReader>
 #include <QString>
+#include <utility>
 
 #include "core/asset_root.h"
 
@@ -14,4 +16,26 @@ QPixmap loadPicture(std::string_view relativePath) {
         throw PictureLoadError(relativePath, path);
     }
     return picture;
+}
+
+void checkPicture(std::string_view relativePath) {
+    const std::string path = assetPath(relativePath).string();
+    if (!QImageReader(QString::fromStdString(path)).size().isValid()) {
+        throw PictureLoadError(relativePath, path);
+    }
+}
+
+DeferredPicture::DeferredPicture(std::string relativePath) : m_file(std::move(relativePath)) {
+    checkPicture(m_file);
+}
+
+const QPixmap& DeferredPicture::get() const {
+    if (m_picture.isNull() && !m_file.empty()) {
+        try {
+            m_picture = loadPicture(m_file);
+        } catch (const PictureLoadError&) {
+            // Picture failures after start-up are not reported; the picture stays null.
+        }
+    }
+    return m_picture;
 }

@@ -19,3 +19,27 @@ private:
 // Reads the picture at a path relative to the asset root ("Cards/back.gif"; '\' also separates
 // folders). Throws PictureLoadError when it cannot be read.
 QPixmap loadPicture(std::string_view relativePath);
+
+// Reads no more of the file than its header, which must name a picture format and a size: a
+// check, costing a small part of loadPicture, that a picture shown later is there. Throws
+// PictureLoadError when the file is missing or its header is not a picture's.
+void checkPicture(std::string_view relativePath);
+
+// A picture whose file is checked when it is chosen and decoded the first time it is asked for,
+// then kept: pictures that are not shown at start-up cost the start no decoding.
+// User-interface thread only.
+class DeferredPicture {
+public:
+    // No file: a null picture.
+    DeferredPicture() = default;
+    // Checks the file as checkPicture does, throwing PictureLoadError when it fails.
+    explicit DeferredPicture(std::string relativePath);
+
+    // The picture (a shared pixmap); null without a file, or when the file could not be decoded
+    // after its check, which is not reported.
+    const QPixmap& get() const;
+
+private:
+    std::string m_file;
+    mutable QPixmap m_picture;
+};

@@ -28,6 +28,9 @@ struct TwipsRow {
 
 namespace window_layout {
 
+// The window's client area; the felt background picture covers it.
+inline constexpr TwipsRect kClientArea{0, 0, 12315, 9105};
+
 // Hand 1 sets its second card a little further right than the rows above it.
 inline constexpr std::array<int, kHandSize> kCardLefts{240, 1890, 3540, 5190, 6840};
 inline constexpr std::array<int, kHandSize> kHand1CardLefts{240, 1920, 3540, 5190, 6840};

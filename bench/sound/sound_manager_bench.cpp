@@ -12,7 +12,7 @@
 namespace {
 
 // What a request costs the user-interface thread while the sound of the request before it is
-// playing: stopping that worker and starting the next one.
+// playing: handing the new request to the worker, which cuts that sound off.
 void BM_PumpTheJamWhileASoundPlays(benchmark::State& state) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // a real device only when one is asked for
     TemporaryFolder assets;

@@ -3,7 +3,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "core/asset_root.h"
 #include "core/constants.h"
@@ -54,12 +56,13 @@ protected:
 };
 
 TEST_F(SoundManagerTest, LoadDrawsTheStartNumbersInOrderAndStartsSwitchedOff) {
+    // Each start is drawn from the numbers of its cycle's files, 1 to the count.
     seedRandomCard(2024);
-    const int16_t bigWin = randomCard(35);
-    const int16_t smallWin = randomCard(50);
-    const int16_t nothing = randomCard(70);
-    const int16_t resetCreds = randomCard(31);
-    const int16_t super = randomCard(5);
+    const int16_t bigWin = 1 + randomCard(34);
+    const int16_t smallWin = 1 + randomCard(49);
+    const int16_t nothing = 1 + randomCard(69);
+    const int16_t resetCreds = 1 + randomCard(30);
+    const int16_t super = 1 + randomCard(4);
 
     seedRandomCard(2024);
     const frmSoundManager manager(m_settings);
@@ -76,31 +79,46 @@ TEST_F(SoundManagerTest, LoadDrawsTheStartNumbersInOrderAndStartsSwitchedOff) {
 
 struct CycleCase {
     const char* event;
-    const char* folder;
-    int16_t top;
+    SoundFileRange files;
     Counter counter;
 };
 
 const CycleCase kCycles[] = {
-    {"big win", "big win\\", 35, &frmSoundManager::bigWinNext},
-    {"small win", "small win\\", 50, &frmSoundManager::smallWinNext},
-    {"nothing", "nothing\\", 70, &frmSoundManager::nothingNext},
-    {"reset creds", "reset creds\\", 31, &frmSoundManager::resetCredsNext},
+    {"big win", {"big win", 1, 35}, &frmSoundManager::bigWinNext},
+    {"small win", {"small win", 1, 50}, &frmSoundManager::smallWinNext},
+    {"nothing", {"nothing", 1, 70}, &frmSoundManager::nothingNext},
+    {"reset creds", {"reset creds", 1, 31}, &frmSoundManager::resetCredsNext},
+    {"super", {"misc", 3, 7}, &frmSoundManager::superNext},
 };
 
-TEST_F(SoundManagerTest, CyclesStartAtTheDrawnNumberAndWrapFromTheTopToOne) {
+// The path below the sound root of a cycle's file.
+std::string fileOf(const SoundFileRange& files, int number) {
+    return std::string(files.folder) + "\\" + std::to_string(number) + ".wav";
+}
+
+TEST_F(SoundManagerTest, CyclesStartAtTheDrawnNumberAndWrapFromTheTopToTheFirstFile) {
     for (const CycleCase& cycle : kCycles) {
         SCOPED_TRACE(cycle.event);
-        const std::string folder = cycle.folder;
-        for (const int16_t drawn : {int16_t{0}, cycle.top}) {
-            auto manager = managerWithDraw(cycle.counter, drawn);
-            manager->pumpTheJam(cycle.event);
-            EXPECT_EQ(manager->currentSound(), folder + std::to_string(drawn) + ".wav");
-            manager->pumpTheJam(cycle.event);
-            EXPECT_EQ(manager->currentSound(), folder + "1.wav");
-            manager->pumpTheJam(cycle.event);
-            EXPECT_EQ(manager->currentSound(), folder + "2.wav");
-            EXPECT_EQ(cycle.counter(*manager), 3);
+        const int first = cycle.files.first;
+        const int last = cycle.files.last;
+        const struct {
+            int16_t drawn;
+            std::vector<int> played;
+        } draws[] = {
+            {1, {first, first + 1, first + 2}},
+            {static_cast<int16_t>(cycle.files.count()), {last, first, first + 1}},
+        };
+        for (const auto& draw : draws) {
+            auto manager = managerWithDraw(cycle.counter, draw.drawn);
+            std::vector<std::string> played;
+            for (int i = 0; i < 3; ++i) {
+                manager->pumpTheJam(cycle.event);
+                played.push_back(manager->currentSound());
+            }
+            std::vector<std::string> expected;
+            for (const int number : draw.played)
+                expected.push_back(fileOf(cycle.files, number));
+            EXPECT_EQ(played, expected);
         }
     }
 }
@@ -114,12 +132,24 @@ TEST_F(SoundManagerTest, SuperPlaysMiscFilesThreeToSevenAfterItsDrawnStart) {
     }
     EXPECT_EQ(played, (std::vector<std::string>{"misc\\5.wav", "misc\\6.wav", "misc\\7.wav",
                                                 "misc\\3.wav", "misc\\4.wav"}));
+}
 
-    manager = managerWithDraw(&frmSoundManager::superNext, 0);
-    manager->pumpTheJam("super");
-    EXPECT_EQ(manager->currentSound(), "misc\\2.wav");
-    manager->pumpTheJam("super");
-    EXPECT_EQ(manager->currentSound(), "misc\\3.wav");
+// Over many runs every start number is drawn; each must name one of the cycle's own files.
+TEST_F(SoundManagerTest, TheFirstRequestOfEveryCyclePlaysOneOfItsOwnFiles) {
+    for (const CycleCase& cycle : kCycles) {
+        SCOPED_TRACE(cycle.event);
+        std::set<std::string> ownFiles;
+        for (int number = cycle.files.first; number <= cycle.files.last; ++number)
+            ownFiles.insert(fileOf(cycle.files, number));
+        std::set<std::string> firstPlayed;
+        for (uint64_t seed = 1; seed <= 1000; ++seed) {
+            seedRandomCard(seed);
+            auto manager = switchedOnManager();
+            manager->pumpTheJam(cycle.event);
+            firstPlayed.insert(manager->currentSound());
+        }
+        EXPECT_EQ(firstPlayed, ownFiles);
+    }
 }
 
 TEST_F(SoundManagerTest, AboutAlwaysPlaysMiscTwo) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -35,6 +36,15 @@ std::vector<uint8_t> convertedForTheDevice(WaveFormat format, const std::vector<
     std::vector<uint8_t> converted(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
     SDL_AudioStreamGet(stream.get(), converted.data(), static_cast<int>(converted.size()));
     return converted;
+}
+
+// Waits, ten seconds at most, until the manager's worker has nothing left to play.
+void waitUntilQuiet(const frmSoundManager& manager) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (manager.soundThread().isBusy() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(manager.soundThread().isBusy());
 }
 
 // SDL's disk driver writes everything the device plays, in the device's format, to a file
@@ -96,11 +106,7 @@ TEST_F(DiskAudioTest, ANewRequestCutsOffTheSoundStillPlaying) {
         manager.pumpTheJam("about");
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         manager.pumpTheJam("startup");
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (manager.soundThread().isBusy() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        EXPECT_FALSE(manager.soundThread().isBusy());
+        waitUntilQuiet(manager);
     }
     const std::vector<uint8_t> played = readBytes(playedFile());
     EXPECT_TRUE(contains(played, shortSound));
@@ -127,6 +133,48 @@ TEST_F(DiskAudioTest, QuittingCutsOffTheSoundStillPlayingAndHasPlayedToItsEndWhe
     const std::vector<uint8_t> played = readBytes(playedFile());
     EXPECT_TRUE(contains(played, quittingSound));
     EXPECT_FALSE(contains(played, {longSound.end() - 4096, longSound.end()}));
+}
+
+struct DeviceFailureCase {
+    const char* description;
+    std::function<void(const std::filesystem::path& played)> breakDevice;
+    std::function<void(const std::filesystem::path& played)> mendDevice;
+};
+
+TEST_F(DiskAudioTest, AnAudioDeviceThatCouldNotBeOpenedIsTriedAgainByTheNextRequest) {
+    const auto createFolder = [](const std::filesystem::path& played) {
+        std::filesystem::create_directories(played.parent_path());
+    };
+    const DeviceFailureCase cases[] = {
+        {"no audio driver",
+         [&](auto& played) {
+             useAudioDriver("no-such-driver");
+             createFolder(played);
+         },
+         [](auto&) { useAudioDriver("disk"); }},
+        {"no folder for what the device plays", [](auto&) {}, createFolder},
+    };
+    const WaveFormat format{cWavePlayer::kPreferredRate, 16, cWavePlayer::kPreferredChannels};
+    const std::vector<uint8_t> chime = noiseBytes(44100 * 4 / 5, 5);
+    writeWave(soundFile("misc/2.wav"), format, chime);
+    for (const DeviceFailureCase& c : cases) {
+        SCOPED_TRACE(c.description);
+        const std::filesystem::path played = m_folder.path() / c.description / "played.raw";
+        setenv("SDL_DISKAUDIOFILE", played.c_str(), 1);
+        MemorySettings settings;
+        {
+            frmSoundManager manager(settings);
+            manager.setPlayStatus(true);
+            c.breakDevice(played);
+            manager.pumpTheJam("about");
+            waitUntilQuiet(manager);
+            EXPECT_FALSE(std::filesystem::exists(played));
+            c.mendDevice(played);
+            manager.pumpTheJam("about");
+            waitUntilQuiet(manager);
+        }
+        EXPECT_TRUE(contains(readBytes(played), chime));
+    }
 }
 
 }  // namespace

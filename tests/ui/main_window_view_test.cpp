@@ -217,6 +217,45 @@ private slots:
         QVERIFY(!control("hand1Results")->isVisible());
     }
 
+    void aboutDialogShowsItsLogo() {
+        QImage shownLogo;
+        whenModalOpens([&shownLogo](QWidget* dialog) {
+            shownLogo = findControl<PictureBox>(dialog, "Picture1")->picture().toImage();
+        });
+        m_window->showAboutDialog();
+        QCOMPARE(shownLogo, picture("Interface/about-logo.gif"));
+    }
+
+    void windowPictureMissingWhenTheWindowIsBuilt_data() {
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("background") << "Interface/background.gif";
+        QTest::newRow("About logo, shown only later") << "Interface/about-logo.gif";
+    }
+
+    // Pictures shown later are checked, though not yet read, before the window can open.
+    void windowPictureMissingWhenTheWindowIsBuilt() {
+        QFETCH(QString, missing);
+        QTemporaryDir tree;
+        for (const QString folder : {"Interface", "buttons"}) {
+            const QDir source(QString::fromStdString(assetPath(folder.toStdString()).string()));
+            QVERIFY(QDir().mkpath(tree.filePath(folder)));
+            for (const QString& name : source.entryList(QDir::Files)) {
+                const QString file = folder + "/" + name;
+                if (file != missing)
+                    QVERIFY(QFile::copy(source.filePath(name), tree.filePath(file)));
+            }
+        }
+        setAssetRoot(tree.path().toStdString());
+        QString reported;
+        try {
+            MainWindow window;
+        } catch (const PictureLoadError& error) {
+            reported = QString::fromStdString(error.file());
+        }
+        useBuildAssets();
+        QCOMPARE(reported, missing);
+    }
+
     void payTableIsCutToItsWidth() {
         QCOMPARE(m_window->showPayTable("PayTables/DeucesWildPays/3pay.gif"), MissingFile());
         const auto* payTable = control<PictureBox>("picPayTable");
