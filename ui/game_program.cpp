@@ -1,12 +1,41 @@
 #include "ui/game_program.h"
 
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+
+#include "ui/trainer_menu.h"
+
+namespace {
+
+// Runs each task on owner's thread, from its event queue. Tasks still queued when owner goes are
+// dropped with it.
+PostToOwner postTo(QObject* owner) {
+    return [owner](std::function<void()> task) {
+        QMetaObject::invokeMethod(owner, std::move(task), Qt::QueuedConnection);
+    };
+}
+
+// The analysis leaves one core to the game.
+int analysisThreads() {
+    return std::max(1, QThread::idealThreadCount() - 1);
+}
+
+}  // namespace
+
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager)
-    : m_controller(m_window, store, std::move(makeSoundManager)) {}
+    : m_trainerWindows(&m_window, m_window.hand1Cards(), m_window.holdMarkers()),
+      m_trainer(m_trainerWindows, store, postTo(&m_window), analysisThreads()),
+      m_controller(m_window, store, std::move(makeSoundManager), &m_trainer) {
+    m_trainerWindows.connectCommands(m_trainer);
+    new TrainerMenu(&m_window, m_trainerWindows, m_trainer);  // owned by the window
+}
 
 bool GameProgram::start() {
     if (!m_controller.Form_Load())
         return false;
     m_window.connectHandlers(m_controller);
     m_window.show();
+    QTimer::singleShot(0, &m_window, [this] { m_trainer.begin(); });
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <utility>
 
 #include "core/constants.h"
@@ -88,7 +89,22 @@ void MainWindow::connectHandlers(IGameHandlers& handlers) {
             connect(control, &PictureBox::clicked, this,
                     [&handlers](int index) { handlers.toggleHold(index); });
         }
+        connect(makeKey(Qt::Key_1 + position), &QShortcut::activated, this,
+                [&handlers, position] { handlers.toggleHold(position); });
     }
+    // A disabled button ignores click().
+    for (int key : {Qt::Key_Return, Qt::Key_Enter}) {
+        connect(makeKey(key), &QShortcut::activated, m_controls.cmdDeal, &QPushButton::click);
+    }
+}
+
+// The keys also act from the trainer's windows, which may take the focus when they open; a modal
+// dialog stops them.
+QShortcut* MainWindow::makeKey(int key) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::ApplicationShortcut);
+    shortcut->setAutoRepeat(false);  // a key held down acts once
+    return shortcut;
 }
 
 MissingFile MainWindow::loadButtonPictures() {

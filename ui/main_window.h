@@ -12,6 +12,8 @@
 #include "ui/main_window_controls.h"
 #include "ui/picture_file.h"
 
+class QShortcut;
+
 // The game window: a fixed 821 x 607 client area covered by the felt background picture, with
 // every control of the table on it. It shows what the game tells it through IGameView and passes
 // the player's actions to the game's handlers. User-interface thread only.
@@ -24,9 +26,15 @@ public:
     // placeholders, button faces, About logo) cannot be read.
     explicit MainWindow(CardPause pause = sleepThread);
 
-    // From now on the player's actions go to handlers, and closing the window runs their
-    // Form_Unload. handlers must outlive the window or the window's closing, whichever is first.
+    // From now on the player's actions go to handlers, by mouse and by the keys 1 to 5 (hold or
+    // release that card of hand 1) and Enter (Deal, while it is enabled), and closing the window
+    // runs their Form_Unload. handlers must outlive the window or the window's closing, whichever
+    // is first.
     void connectHandlers(IGameHandlers& handlers);
+
+    // Hand 1's cards and the HOLD markers over them, for the marks the trainer lays on the table.
+    const std::array<PictureBox*, kHandSize>& hand1Cards() const { return m_controls.hands[0]; }
+    const std::array<PictureBox*, kHandSize>& holdMarkers() const { return m_controls.picHold; }
 
     using QWidget::setEnabled;
 
@@ -68,6 +76,8 @@ protected:
 
 private:
     void setGameButtonsEnabled(bool enabled);
+    // A key of the game, acting while one of the game's windows is active and no dialog is open.
+    QShortcut* makeKey(int key);
 
     QPixmap m_backgroundPicture;
     DeferredPicture m_aboutLogo;

@@ -3,27 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmapCache>
 
 #include "core/asset_root.h"
 #include "core/constants.h"
+#include "offscreen_application.h"
 #include "ui/main_window.h"
 
 namespace {
 
-QApplication& application() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_startup_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication instance(argc, argv);
-    return instance;
-}
-
 void BM_BuildMainWindowWithPictures(benchmark::State& state) {
-    application();
+    offscreenApplication();
     setAssetRoot(KELVORY_ASSET_DIR);
     buildCardTable();
     for (auto _ : state) {

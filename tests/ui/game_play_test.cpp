@@ -2,15 +2,20 @@
 // holds, the draw with its banners and payouts, the game selector, Speed, the reset dialog and
 // the About dialog. Settings live in a temporary folder; sounds are recorded, not played.
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <optional>
 
+#include "analysis/game_rules.h"
+#include "analysis/game_tables.h"
+#include "analysis/hold_values.h"
 #include "control/settings/ini_settings_store.h"
 #include "control/stored_values.h"
 #include "core/constants.h"
@@ -19,6 +24,7 @@
 #include "eval/hand_evaluator.h"
 #include "pay/cashier.h"
 #include "ui/game_program.h"
+#include "ui/hold_table_model.h"
 #include "ui/picture_file.h"
 #include "ui_test_support.h"
 
@@ -74,6 +80,24 @@ ExpectedGame playByTheRules(uint64_t seed, const HoldFlags& discard) {
 }
 
 constexpr uint64_t kSeed = 41;  // holding positions 0 and 3 wins hands 1 and 2, loses hand 3
+
+// The hold the exact analysis ranks first for five cards of Jacks or Better.
+uint8_t bestHoldOfJacksOrBetter(const Hand& dealt) {
+    const GameRules rules(kGames[0]);
+    const GameTables tables(rules, 2);
+    return rankHolds(tables, {dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]})[0].heldMask;
+}
+
+// The held mask of the analysis window's row that is the player's hold.
+int playersHold(const QAbstractItemModel& holds) {
+    for (int row = 0; row < holds.rowCount(); ++row) {
+        if (holds.index(row, 0).data(HoldTableModel::playerRole).toBool())
+            return holds.index(row, 0).data(HoldTableModel::heldMaskRole).toInt();
+    }
+    return -1;
+}
+
+constexpr int kTablesTimeout = 60000;  // ms: far beyond a table build
 
 }  // namespace
 
@@ -346,7 +370,96 @@ private slots:
         QVERIFY(m_game->window().isVisible());
     }
 
+    // The trainer, wired into the game: the analysis follows the hand, the hint marks the hold the
+    // analysis ranks first, and both follow the player's holds and the draw.
+    void trainerFollowsTheHand() {
+        const ExpectedGame expected = playByTheRules(kSeed, {true, true, true, true, true});
+        seedRandomCard(kSeed);
+        click("cmdMaxBet");
+        key(Qt::Key_A);
+        auto* holds = control<QTableView>("holdTable");
+        QTRY_VERIFY_WITH_TIMEOUT(holds->isVisible(), kTablesTimeout);
+        QCOMPARE(holds->model()->rowCount(), 32);
+        const uint8_t best = bestHoldOfJacksOrBetter(expected.dealt);
+        QCOMPARE(holds->model()->index(0, 0).data(HoldTableModel::heldMaskRole).toInt(), best);
+        QCOMPARE(playersHold(*holds->model()), 0);
+        QCOMPARE(text("lblGame").left(17), QString("Jacks or Better: "));
+
+        key(Qt::Key_H);
+        for (int position = 0; position < 5; ++position) {
+            const auto* mark =
+                m_game->window().findChild<QWidget*>(QString("hintMark_%1").arg(position));
+            QCOMPARE(mark && mark->isVisible(), (best >> position & 1) != 0);
+        }
+
+        key(Qt::Key_2);
+        QVERIFY(control("picHold_1")->isVisible());
+        QCOMPARE(playersHold(*holds->model()), 0b00010);
+        for (QWidget* mark :
+             m_game->window().findChildren<QWidget*>(QRegularExpression("^hintMark_")))
+            QVERIFY(!mark->isVisible());
+
+        key(Qt::Key_Return);
+        QVERIFY(!control("cmdHold_0")->isEnabled());
+        QCOMPARE(text("lblStatus"), QString("The hand is drawn. Bets: 15 credits."));
+        QCOMPARE(text("lblPlayerCaption"), QString("You held"));
+        QCOMPARE(playersHold(*holds->model()), 0b00010);
+    }
+
+    // With the option on, a costly hold stops the draw until the player draws anyway, and the
+    // statistics count the game and its error.
+    void errorAlertStopsACostlyDraw() {
+        m_game->window().findChild<QAction*>("actErrorAlert")->trigger();
+        click("cmdMaxBet");
+        key(Qt::Key_A);
+        auto* holds = control<QTableView>("holdTable");
+        QTRY_VERIFY_WITH_TIMEOUT(holds->isVisible(), kTablesTimeout);
+        const int worst = holds->model()->index(31, 0).data(HoldTableModel::heldMaskRole).toInt();
+        for (int position = 0; position < 5; ++position) {
+            if (worst >> position & 1)
+                key(static_cast<Qt::Key>(Qt::Key_1 + position));
+        }
+        QCOMPARE(playersHold(*holds->model()), worst);
+
+        QString alert;
+        whenModalOpens([&alert](QWidget* dialog) {
+            alert = dialog->objectName();
+            QTest::mouseClick(findControl(dialog, "cmdChangeHold"), Qt::LeftButton);
+        });
+        key(Qt::Key_Return);
+        QCOMPARE(alert, QString("frmErrorAlert"));
+        QVERIFY(control("cmdHold_0")->isEnabled());  // still awaiting the draw
+        QCOMPARE(text("lblLastWin"), QString(" - "));
+        backToTheTable();
+
+        alert.clear();
+        whenModalOpens([&alert](QWidget* dialog) {
+            alert = dialog->objectName();
+            QTest::keyClick(dialog, Qt::Key_Return);  // Draw anyway, the default
+        });
+        key(Qt::Key_Return);
+        QCOMPARE(alert, QString("frmErrorAlert"));
+        QVERIFY(!control("cmdHold_0")->isEnabled());
+
+        backToTheTable();
+        key(Qt::Key_S);
+        const auto* figures = control<QTableView>("statisticsTable")->model();
+        QCOMPARE(figures->index(0, 0).data().toString(), QString("Jacks or Better"));
+        QCOMPARE(figures->index(0, 1).data().toString(), QString("1"));   // games
+        QCOMPARE(figures->index(0, 2).data().toString(), QString("15"));  // credits bet
+        QCOMPARE(figures->index(0, 8).data().toString(), QString("1"));   // errors
+    }
+
 private:
+    void key(Qt::Key key) { QTest::keyClick(&m_game->window(), key); }
+
+    // The offscreen platform activates no window when a dialog closes, where a desktop gives the
+    // table back its focus.
+    void backToTheTable() {
+        m_game->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_game->window()));
+    }
+
     template <typename Widget = QWidget>
     Widget* control(const QString& name) {
         return findControl<Widget>(&m_game->window(), name);

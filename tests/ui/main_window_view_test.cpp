@@ -376,6 +376,52 @@ private slots:
         QCOMPARE(handlers.calls, QStringList{"cboPlaySounds_Validate 2"});
     }
 
+    void keysReachTheirHandlers_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("dealEnabled");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("calls");
+        for (int i = 0; i < 5; ++i) {
+            QTest::addRow("%d", i + 1)
+                << Qt::Key_1 + i << Qt::KeyboardModifiers() << false << "cmdBetOne"
+                << QStringList{QString("toggleHold %1").arg(i)};
+        }
+        QTest::newRow("keypad 3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << false << "cmdBetOne" << QStringList{"toggleHold 2"};
+        QTest::newRow("4 on the sound list") << int(Qt::Key_4) << Qt::KeyboardModifiers() << false
+                                             << "cboPlaySounds" << QStringList{"toggleHold 3"};
+        QTest::newRow("6") << int(Qt::Key_6) << Qt::KeyboardModifiers() << true << "cmdBetOne"
+                           << QStringList();
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true
+                               << "cmdBetOne" << QStringList{"cmdDeal_Click"};
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << true
+            << "cmdMaxBet" << QStringList{"cmdDeal_Click"};
+        QTest::newRow("Enter on the sound list")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << true << "cboPlaySounds"
+            << QStringList{"cmdDeal_Click"};
+        QTest::newRow("Enter while Deal is disabled")
+            << int(Qt::Key_Return) << Qt::KeyboardModifiers() << false << "cmdBetOne"
+            << QStringList();
+    }
+
+    void keysReachTheirHandlers() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, dealEnabled);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, calls);
+        RecordingHandlers handlers;
+        m_window->connectHandlers(handlers);
+        m_window->setEnabled(CommandButton::cmdDeal, dealEnabled);
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        control(focus)->setFocus();
+        QTest::keyClick(control(focus), static_cast<Qt::Key>(key), modifiers);
+        QCOMPARE(handlers.calls, calls);
+    }
+
 private:
     template <typename Widget = QWidget>
     Widget* control(const QString& name) const {

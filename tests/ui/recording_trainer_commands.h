@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include "control/trainer_view.h"
+
+// Records what the player asks of the trainer, and keeps the error alert option as it is set.
+class RecordingTrainerCommands : public ITrainerCommands {
+public:
+    QStringList calls;
+    bool alertOn = false;
+
+    void hint() override { calls << "hint"; }
+    bool errorAlert() const override { return alertOn; }
+    void setErrorAlert(bool on) override {
+        alertOn = on;
+        calls << QString("setErrorAlert %1").arg(on);
+    }
+    void statisticsOpened() override { calls << "statisticsOpened"; }
+    void resetStatistics() override { calls << "resetStatistics"; }
+};

@@ -1,0 +1,510 @@
+// The trainer's windows filled from hand-made reports: the cards as symbols, the analysis window at
+// each stage of a hand, the error alert's buttons, the statistics window with its reset, the hint
+// marks, and the view that keeps the latest reports for windows opened later.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTableWidget>
+#include <QtTest>
+#include <memory>
+
+#include "core/constants.h"
+#include "recording_trainer_commands.h"
+#include "ui/card_symbols.h"
+#include "ui/error_alert_dialog.h"
+#include "ui/hold_picture.h"
+#include "ui/hold_table_model.h"
+#include "ui/main_window.h"
+#include "ui/statistics_table_model.h"
+#include "ui/statistics_window.h"
+#include "ui/trainer_windows.h"
+#include "ui/window_placement.h"
+#include "ui_test_support.h"
+
+namespace {
+
+using Stage = AnalysisReport::Stage;
+
+// A♠ K♠ 5♥ 7♦ 2♠, with four of its holds valued for a bet of 15 credits.
+constexpr std::array<int16_t, 5> kDealt{44, 10, 13, 26, 48};
+
+AnalysisReport holdingReport(int playerHold) {
+    AnalysisReport report;
+    report.gameName = "Jacks or Better";
+    report.bestReturn = 0.995439;
+    report.stage = Stage::holding;
+    report.dealt = kDealt;
+    report.totalBet = 15;
+    report.holds = {{0b00011, 0.5714, 8.571, 0},
+                    {0b10011, 0.5467, 8.2005, 0.3705},
+                    {0b00010, 0.4509, 6.7635, 1.8075},
+                    {0b00001, 0.4482, 6.723, 1.848}};
+    report.playerHold = playerHold;
+    return report;
+}
+
+PlayFigures figures(int64_t games, int64_t bet, int64_t won, int64_t betValued, double expectedWin,
+                    int64_t errors, double errorCost,
+                    std::vector<std::pair<std::string_view, int64_t>> finalHands = {}) {
+    PlayFigures figures;
+    figures.games = games;
+    figures.creditsBet = bet;
+    figures.creditsWon = won;
+    figures.creditsBetValued = betValued;
+    figures.expectedWin = expectedWin;
+    figures.errors = errors;
+    figures.errorCost = errorCost;
+    figures.finalHands = std::move(finalHands);
+    return figures;
+}
+
+// Jacks or Better and Deuces Wild played, one game of Jacks or Better drawn before it could be
+// valued; the all-runs figures of Jacks or Better name a hand that did not come up in this run.
+StatisticsReport statisticsReport() {
+    StatisticsReport report;
+    report.games.push_back(
+        {"Jacks or Better", 0.995439,
+         figures(12, 180, 171, 165, 160.05, 2, 1.84, {{"Full House", 1}, {"Two Pair", 2}, {"", 9}}),
+         figures(40, 600, 610, 585, 576.225, 5, 6.5,
+                 {{"Royal Flush", 1}, {"Full House", 3}, {"Two Pair", 6}, {"", 30}})});
+    report.games.push_back({"Deuces Wild", std::nullopt, figures(0, 0, 0, 0, 0, 0, 0, {{"", 0}}),
+                            figures(4, 20, 5, 20, 19.2, 1, 0.25, {{"", 4}})});
+    report.totalThisRun = figures(12, 180, 171, 165, 160.05, 2, 1.84);
+    report.totalAllRuns = figures(44, 620, 615, 605, 595.425, 6, 6.75);
+    report.bestReturnThisRun = 0.995439;
+    return report;
+}
+
+template <typename Widget = QWidget>
+Widget* part(const QObject* window, const char* name) {
+    return findControl<Widget>(window, name);
+}
+
+QString labelText(const QObject* window, const char* name) {
+    return part<QLabel>(window, name)->text();
+}
+
+uint8_t shownHold(const QObject* window, const char* name) {
+    return dynamic_cast<HoldPicture&>(*part(window, name)).heldMask();
+}
+
+QStringList rowTexts(const QAbstractItemModel& model, int row) {
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+}  // namespace
+
+class TrainerWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        useBuildAssets();
+        buildCardTable();
+    }
+
+    void cardSymbols_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("wildDeuces");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("wild");
+        QTest::newRow("ace of spades") << 44 << false << "A♠" << false << false;
+        QTest::newRow("king of spades") << 10 << false << "K♠" << false << false;
+        QTest::newRow("ten of spades") << 7 << false << "10♠" << false << false;
+        QTest::newRow("five of hearts") << 13 << false << "5♥" << true << false;
+        QTest::newRow("seven of diamonds") << 26 << false << "7♦" << true << false;
+        QTest::newRow("king of clubs") << 43 << false << "K♣" << false << false;
+        QTest::newRow("natural deuce") << 50 << false << "2♦" << true << false;
+        QTest::newRow("wild deuce") << 50 << true << "2♦ wild" << true << true;
+        QTest::newRow("joker") << 52 << false << "Joker" << false << true;
+        QTest::newRow("second joker") << 53 << true << "Joker" << false << true;
+    }
+
+    void cardSymbols() {
+        QFETCH(int, code);
+        QFETCH(bool, wildDeuces);
+        QFETCH(QString, text);
+        QFETCH(bool, red);
+        QFETCH(bool, wild);
+        const CardSymbol symbol = cardSymbol(static_cast<int16_t>(code), wildDeuces);
+        QCOMPARE(symbol.text(), text);
+        QCOMPARE(symbol.red, red);
+        QCOMPARE(symbol.wild, wild);
+    }
+
+    void heldCardsAreWrittenLeftToRight() {
+        QCOMPARE(heldCardsText(kDealt, 0, false), QString("nothing"));
+        QCOMPARE(heldCardsText(kDealt, 0b10011, true), QString("A♠ K♠ 2♠ wild"));
+        QCOMPARE(heldCardsText(kDealt, 0b11111, false), QString("A♠ K♠ 5♥ 7♦ 2♠"));
+    }
+
+    void holdTableShowsEveryHoldBestFirst() {
+        HoldTableModel model;
+        model.setReport(holdingReport(3));
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(rowTexts(model, 0), (QStringList{"1", "A♠ K♠", "0.5714", "8.57", "-"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"2", "A♠ K♠ 2♠", "0.5467", "8.20", "0.37"}));
+        QCOMPARE(rowTexts(model, 3), (QStringList{"4", "A♠", "0.4482", "6.72", "1.85"}));
+        QCOMPARE(
+            model.index(1, HoldTableModel::holdColumn).data(HoldTableModel::heldMaskRole).toInt(),
+            0b10011);
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(model.index(row, 0).data(HoldTableModel::playerRole).toBool(), row == 3);
+    }
+
+    // A toggle moves the highlight without rebuilding the table, so the list keeps its place.
+    void holdTableHighlightFollowsThePlayersHold() {
+        HoldTableModel model;
+        model.setReport(holdingReport(3));
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        model.setReport(holdingReport(1));
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model.playerRow(), 1);
+        QVERIFY(model.index(1, 2).data(HoldTableModel::playerRole).toBool());
+        QVERIFY(!model.index(3, 2).data(HoldTableModel::playerRole).toBool());
+
+        AnalysisReport otherDeal = holdingReport(1);
+        otherDeal.dealt[4] = 49;
+        model.setReport(otherDeal);
+        QCOMPARE(resets.count(), 1);
+        QCOMPARE(rowTexts(model, 1)[1], QString("A♠ K♠ 2♥"));
+
+        AnalysisReport calculating = otherDeal;
+        calculating.stage = Stage::calculating;
+        model.setReport(calculating);
+        QCOMPARE(model.rowCount(), 0);
+    }
+
+    void analysisWindowAtEachStage_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<bool>("returnKnown");
+        QTest::addColumn<int>("playerHold");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("holdsShown");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("cost");
+        const QString known = "Jacks or Better: 99.54% with best play";
+        QTest::newRow("no hand yet")
+            << int(Stage::noHand) << false << 0 << "Jacks or Better: calculating"
+            << "Deal a hand to see every hold valued." << false << ""
+            << "";
+        QTest::newRow("tables not ready")
+            << int(Stage::calculating) << true << 0 << known << "calculating" << false << ""
+            << "";
+        QTest::newRow("holding the best")
+            << int(Stage::holding) << true << 0 << known
+            << "Every hold of this deal, best first. Bets: 15 credits." << true << "Your hold"
+            << "Your hold is the best.";
+        QTest::newRow("holding a costly hold")
+            << int(Stage::holding) << true << 3 << known
+            << "Every hold of this deal, best first. Bets: 15 credits." << true << "Your hold"
+            << "Your hold costs 1.85 credits on average.";
+        QTest::newRow("drawn with a costly hold")
+            << int(Stage::drawn) << true << 2 << known << "The hand is drawn. Bets: 15 credits."
+            << true << "You held"
+            << "The difference cost 1.81 credits on average.";
+        QTest::newRow("drawn with the best")
+            << int(Stage::drawn) << true << 0 << known << "The hand is drawn. Bets: 15 credits."
+            << true << "You held"
+            << "You played the best hold.";
+    }
+
+    void analysisWindowAtEachStage() {
+        QFETCH(int, stage);
+        QFETCH(bool, returnKnown);
+        QFETCH(int, playerHold);
+        QFETCH(QString, title);
+        QFETCH(QString, status);
+        QFETCH(bool, holdsShown);
+        QFETCH(QString, caption);
+        QFETCH(QString, cost);
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        AnalysisReport report = holdingReport(playerHold);
+        report.stage = static_cast<Stage>(stage);
+        if (!returnKnown)
+            report.bestReturn.reset();
+        windows.analysisChanged(report);
+        windows.openAnalysis();
+
+        const QWidget* window = part(&table, "frmAnalysis");
+        QVERIFY(window->isVisible());
+        QCOMPARE(labelText(window, "lblGame"), title);
+        QCOMPARE(labelText(window, "lblStatus"), status);
+        QCOMPARE(part(window, "holdTable")->isVisible(), holdsShown);
+        QCOMPARE(part(window, "summary")->isVisible(), holdsShown);
+        if (!holdsShown)
+            return;
+        QCOMPARE(part<QTableView>(window, "holdTable")->model()->rowCount(), 4);
+        QCOMPARE(labelText(window, "lblPlayerCaption"), caption);
+        QCOMPARE(labelText(window, "lblCost"), cost);
+        QCOMPARE(shownHold(window, "playerHold"), report.holds[playerHold].heldMask);
+        QCOMPARE(shownHold(window, "bestHold"), report.holds[0].heldMask);
+    }
+
+    void wildCardLegendOnlyWithAWildCardDealt_data() {
+        QTest::addColumn<bool>("wildDeuces");
+        QTest::addColumn<int>("lastCard");
+        QTest::addColumn<bool>("legend");
+        QTest::newRow("natural deuce") << false << 48 << false;
+        QTest::newRow("wild deuce") << true << 48 << true;
+        QTest::newRow("deuces game without a deuce") << true << 20 << false;
+        QTest::newRow("joker") << false << 52 << true;
+    }
+
+    void wildCardLegendOnlyWithAWildCardDealt() {
+        QFETCH(bool, wildDeuces);
+        QFETCH(int, lastCard);
+        QFETCH(bool, legend);
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        AnalysisReport report = holdingReport(0);
+        report.wildDeuces = wildDeuces;
+        report.dealt[4] = static_cast<int16_t>(lastCard);
+        windows.analysisChanged(report);
+        windows.openAnalysis();
+        const QWidget* window = part(&table, "frmAnalysis");
+        QCOMPARE(part(window, "lblLegend")->isVisible(), legend);
+        QCOMPARE(labelText(window, "lblLegend"), QString("Gold faces are wild cards."));
+    }
+
+    // The view keeps the latest analysis for a window opened later, and an open window follows
+    // every change at once.
+    void analysisWindowShowsTheLatestReport() {
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        {
+            AnalysisReport report = holdingReport(3);
+            std::string name = "Deuces Wild";
+            report.gameName = name;
+            windows.analysisChanged(report);
+        }  // the report's texts are gone; the view kept its own
+        windows.openAnalysis();
+        const QWidget* window = part(&table, "frmAnalysis");
+        QCOMPARE(labelText(window, "lblGame"), QString("Deuces Wild: 99.54% with best play"));
+        QCOMPARE(shownHold(window, "playerHold"), uint8_t{0b00001});
+
+        windows.analysisChanged(holdingReport(2));
+        QCOMPARE(shownHold(window, "playerHold"), uint8_t{0b00010});
+        const auto* holds = part<QTableView>(window, "holdTable")->model();
+        QVERIFY(holds->index(2, 0).data(HoldTableModel::playerRole).toBool());
+
+        part<QWidget>(&table, "frmAnalysis")->close();
+        windows.analysisChanged(holdingReport(1));
+        windows.openAnalysis();
+        QVERIFY(window->isVisible());
+        QCOMPARE(shownHold(window, "playerHold"), uint8_t{0b10011});
+    }
+
+    void errorAlertButtons_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("drawAnyway");
+        QTest::newRow("Enter presses the default") << "enter" << true;
+        QTest::newRow("Draw anyway") << "cmdDrawAnyway" << true;
+        QTest::newRow("Change hold") << "cmdChangeHold" << false;
+        QTest::newRow("Escape") << "escape" << false;
+        QTest::newRow("close box") << "close" << false;
+    }
+
+    void errorAlertButtons() {
+        QFETCH(QString, action);
+        QFETCH(bool, drawAnyway);
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        const AnalysisReport report = holdingReport(3);
+        bool checked = false;
+        whenModalOpens([&](QWidget* dialog) {
+            QCOMPARE(dialog->objectName(), QString("frmErrorAlert"));
+            QVERIFY(part<QPushButton>(dialog, "cmdDrawAnyway")->isDefault());
+            QVERIFY(!part<QPushButton>(dialog, "cmdChangeHold")->isDefault());
+            QCOMPARE(shownHold(dialog, "playerHold"), uint8_t{0b00001});
+            QCOMPARE(shownHold(dialog, "bestHold"), uint8_t{0b00011});
+            QCOMPARE(labelText(dialog, "lblCost"),
+                     QString("Drawing now costs 1.85 credits on average for the current bets."));
+            checked = true;
+            if (action == "enter")
+                QTest::keyClick(dialog, Qt::Key_Return);
+            else if (action == "escape")
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (action == "close")
+                dialog->close();
+            else
+                QTest::mouseClick(part(dialog, qPrintable(action)), Qt::LeftButton);
+        });
+        const bool answer =
+            windows.askDrawAnyway(ErrorAlert{kDealt, false, report.holds[3], report.holds[0]});
+        QVERIFY(checked);
+        QCOMPARE(answer, drawAnyway);
+    }
+
+    void statisticsFiguresPerGameAndInTotal() {
+        StatisticsTableModel model;
+        model.setReport(statisticsReport());
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "12", "180", "171", "165",
+                                                  "95.00%", "97.00%", "99.54%", "2", "1.84"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "0", "0", "0", "0", "-", "-",
+                                                  "calculating", "0", "0.00"}));
+        QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "12", "180", "171", "165", "95.00%",
+                                                  "97.00%", "99.54%", "2", "1.84"}));
+        model.setRun(StatisticsTableModel::Run::allRuns);
+        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "40", "600", "610", "585",
+                                                  "101.67%", "98.50%", "99.54%", "5", "6.50"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "4", "20", "5", "20", "25.00%",
+                                                  "96.00%", "calculating", "1", "0.25"}));
+        QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "44", "620", "615", "605", "99.19%",
+                                                  "98.42%", "calculating", "6", "6.75"}));
+
+        model.setReport(StatisticsReport{});
+        QCOMPARE(rowTexts(model, 0),
+                 (QStringList{"All games", "0", "0", "0", "0", "-", "-", "-", "0", "0.00"}));
+    }
+
+    void statisticsWindowShowsTheChosenRunAndGame() {
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        windows.statisticsChanged(statisticsReport());
+        windows.openStatistics();
+        const QWidget* window = part(&table, "frmStatistics");
+        QVERIFY(window->isVisible());
+        auto* figures = part<QTableView>(window, "statisticsTable");
+        QCOMPARE(figures->model()->index(0, 1).data().toString(), QString("12"));
+
+        QTest::mouseClick(part(window, "cmdAllRuns"), Qt::LeftButton);
+        QCOMPARE(figures->model()->index(0, 1).data().toString(), QString("40"));
+
+        QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: Jacks or Better"));
+        const auto* hands = part<QTableWidget>(window, "finalHandsTable");
+        QCOMPARE(hands->rowCount(), 4);
+        const QStringList expected[] = {{"Royal Flush", "0", "1"},
+                                        {"Full House", "1", "3"},
+                                        {"Two Pair", "2", "6"},
+                                        {"No win", "9", "30"}};
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 3; ++column)
+                QCOMPARE(hands->item(row, column)->text(), expected[row][column]);
+        }
+
+        figures->setCurrentIndex(figures->model()->index(2, 0));
+        QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: choose a game above"));
+        QCOMPARE(hands->rowCount(), 0);
+
+        // New figures keep the run and the game chosen.
+        figures->setCurrentIndex(figures->model()->index(1, 0));
+        StatisticsReport later = statisticsReport();
+        later.games[1].allRuns.games = 5;
+        windows.statisticsChanged(later);
+        QCOMPARE(figures->currentIndex().row(), 1);
+        QCOMPARE(figures->model()->index(1, 1).data().toString(), QString("5"));
+        QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: Deuces Wild"));
+    }
+
+    void statisticsResetNeedsConfirmation_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("Reset") << "Reset" << QStringList{"statisticsOpened", "resetStatistics"};
+        QTest::newRow("Cancel") << "Cancel" << QStringList{"statisticsOpened"};
+        QTest::newRow("Enter takes the default") << "" << QStringList{"statisticsOpened"};
+    }
+
+    void statisticsResetNeedsConfirmation() {
+        QFETCH(QString, answer);
+        QFETCH(QStringList, calls);
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        RecordingTrainerCommands commands;
+        windows.connectCommands(commands);
+        windows.openStatistics();
+        QString question;
+        whenModalOpens([&](QWidget* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            question = box->text();
+            if (answer.isEmpty()) {
+                QTest::keyClick(box, Qt::Key_Return);
+                return;
+            }
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer)
+                    button->click();
+            }
+        });
+        QTest::mouseClick(part(part(&table, "frmStatistics"), "cmdResetStatistics"),
+                          Qt::LeftButton);
+        QCOMPARE(question, QString("Set every figure, of this run and of all runs, to zero?\n"
+                                   "This cannot be undone."));
+        QCOMPARE(commands.calls, calls);
+    }
+
+    void hintMarksFrameTheCardsToKeep() {
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        table.show();
+        windows.showHint(0b01001);
+        for (int position = 0; position < 5; ++position) {
+            const bool marked = position == 0 || position == 3;
+            QWidget* card = table.hand1Cards()[position];
+            const auto* mark = table.findChild<QWidget*>(QString("hintMark_%1").arg(position));
+            QCOMPARE(mark && mark->isVisible(), marked);
+            if (!marked)
+                continue;
+            QVERIFY(mark->geometry().contains(card->geometry()));
+            QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
+            // Between the card and its HOLD marker in the stack.
+            const QObjectList& stack = table.children();
+            QVERIFY(stack.indexOf(mark) > stack.indexOf(card));
+            QVERIFY(stack.indexOf(mark) < stack.indexOf(table.holdMarkers()[position]));
+        }
+        windows.showHint(0b00100);
+        QVERIFY(!table.findChild<QWidget*>("hintMark_0")->isVisible());
+        QVERIFY(table.findChild<QWidget*>("hintMark_2")->isVisible());
+        windows.hideHint();
+        for (QWidget* mark : table.findChildren<QWidget*>(QRegularExpression("^hintMark_")))
+            QVERIFY(!mark->isVisible());
+    }
+
+    void messagesGoToAMessageBox() {
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        MessageRecorder messages;
+        windows.showMessage("The statistics could not be saved.\r\nCheck the disk.");
+        QCOMPARE(messages.messages(),
+                 QStringList{"The statistics could not be saved.\r\nCheck the disk."});
+    }
+
+    void windowsOpenBesideTheTable_data() {
+        QTest::addColumn<QRect>("table");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("position");
+        const QRect screen(0, 0, 1920, 1080);
+        QTest::newRow("right of the table")
+            << QRect(100, 50, 830, 640) << QSize(460, 680) << QPoint(938, 50);
+        QTest::newRow("left when the right is too narrow")
+            << QRect(1000, 50, 830, 640) << QSize(460, 680) << QPoint(532, 50);
+        QTest::newRow("against the right edge when neither side has room")
+            << QRect(300, 0, 830, 640) << QSize(800, 600) << QPoint(1120, 0);
+        QTest::newRow("moved up to stay on the screen")
+            << QRect(100, 700, 830, 300) << QSize(460, 680) << QPoint(938, 400);
+        QTest::newRow("never above the screen")
+            << QRect(100, 10, 830, 640) << QSize(460, 1200) << QPoint(938, 0);
+    }
+
+    void windowsOpenBesideTheTable() {
+        QFETCH(QRect, table);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, position);
+        QCOMPARE(besideTable(table, size, QRect(0, 0, 1920, 1080)), position);
+    }
+};
+
+QTEST_MAIN(TrainerWindowsTest)
+#include "trainer_windows_test.moc"

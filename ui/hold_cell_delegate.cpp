@@ -1,0 +1,24 @@
+#include "ui/hold_cell_delegate.h"
+
+#include <QApplication>
+#include <QPainter>
+
+#include "ui/card_symbols.h"
+#include "ui/hold_table_model.h"
+
+void HoldCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    const auto* model = qobject_cast<const HoldTableModel*>(index.model());
+    if (!model || index.column() != HoldTableModel::holdColumn) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    background.text.clear();
+    QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
+    const auto mask = static_cast<uint8_t>(index.data(HoldTableModel::heldMaskRole).toInt());
+    paintHold(*painter, QRectF(option.rect).adjusted(4, 2, -4, -2), model->dealt(), mask,
+              model->wildDeuces(), DiscardLook::emptyPlace);
+}

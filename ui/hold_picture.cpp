@@ -1,0 +1,23 @@
+#include "ui/hold_picture.h"
+
+#include <QPainter>
+#include <QtMath>
+
+#include "ui/card_symbols.h"
+
+HoldPicture::HoldPicture(QWidget* parent, int faceHeight) : QWidget(parent) {
+    setFixedSize(qCeil(naturalHoldWidth(faceHeight)), faceHeight);
+}
+
+void HoldPicture::setHold(const std::array<int16_t, 5>& dealt, uint8_t heldMask, bool wildDeuces) {
+    m_dealt = dealt;
+    m_heldMask = heldMask;
+    m_wildDeuces = wildDeuces;
+    setToolTip(heldCardsText(dealt, heldMask, wildDeuces));
+    update();
+}
+
+void HoldPicture::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    paintHold(painter, rect(), m_dealt, m_heldMask, m_wildDeuces, DiscardLook::faded);
+}

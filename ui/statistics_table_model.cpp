@@ -1,0 +1,159 @@
+#include "ui/statistics_table_model.h"
+
+#include <QFont>
+#include <algorithm>
+
+#include "ui/trainer_numbers.h"
+#include "ui/trainer_style.h"
+
+namespace {
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+StatisticsTableModel::StatisticsTableModel(QObject* parent) : QAbstractTableModel(parent) {
+    setReport(StatisticsReport{});
+}
+
+void StatisticsTableModel::setReport(const StatisticsReport& report) {
+    std::vector<Row> rows;
+    using BestReturns = std::array<std::optional<double>, 2>;
+    auto addRow = [&rows](QString name, BestReturns bestReturn, const PlayFigures& thisRun,
+                          const PlayFigures& allRuns) {
+        Row row{std::move(name), bestReturn, {thisRun, allRuns}, {}};
+        for (size_t run = 0; run < row.runs.size(); ++run) {
+            for (const auto& [hand, count] : row.runs[run].finalHands)
+                row.finalHands[run].emplace_back(toQString(hand), count);
+            row.runs[run].finalHands.clear();
+        }
+        rows.push_back(std::move(row));
+    };
+    for (const StatisticsReport::Game& game : report.games)
+        addRow(toQString(game.name), BestReturns{game.bestReturn, game.bestReturn}, game.thisRun,
+               game.allRuns);
+    addRow("All games", BestReturns{report.bestReturnThisRun, report.bestReturnAllRuns},
+           report.totalThisRun, report.totalAllRuns);
+
+    if (rows.size() == m_rows.size()) {
+        m_rows = std::move(rows);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount_ - 1));
+        return;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+void StatisticsTableModel::setRun(Run run) {
+    m_run = run;
+    if (!m_rows.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount_ - 1));
+}
+
+QString StatisticsTableModel::rowName(int row) const {
+    return m_rows.at(row).name;
+}
+
+std::vector<StatisticsTableModel::HandCount> StatisticsTableModel::finalHands(int row) const {
+    const auto& [thisRun, allRuns] = m_rows.at(row).finalHands;
+    std::vector<HandCount> hands;
+    auto countOf = [&hands](const QString& name) -> HandCount& {
+        auto found = std::find_if(hands.begin(), hands.end(),
+                                  [&name](const HandCount& hand) { return hand.name == name; });
+        return found != hands.end() ? *found : hands.emplace_back(HandCount{name});
+    };
+    for (const auto& [name, count] : allRuns)
+        countOf(name).allRuns = count;
+    for (const auto& [name, count] : thisRun)
+        countOf(name).thisRun = count;
+    return hands;
+}
+
+int StatisticsTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int StatisticsTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : columnCount_;
+}
+
+QString StatisticsTableModel::cellText(const Row& row, int column) const {
+    const size_t run = m_run == Run::thisRun ? 0 : 1;
+    const PlayFigures& figures = row.runs[run];
+    switch (column) {
+        case gameColumn:
+            return row.name;
+        case gamesColumn:
+            return countText(figures.games);
+        case betColumn:
+            return countText(figures.creditsBet);
+        case wonColumn:
+            return countText(figures.creditsWon);
+        case valuedColumn:
+            return countText(figures.creditsBetValued);
+        case returnColumn:
+            return returnText(figures.actualReturn());
+        case expectedColumn:
+            return returnText(figures.expectedReturn());
+        case bestColumn:
+            // The total's return is known once every game played has its own.
+            if (&row == &m_rows.back() && figures.games == 0)
+                return "-";
+            return bestReturnText(row.bestReturn[run]);
+        case errorsColumn:
+            return countText(figures.errors);
+        case costColumn:
+            return creditsText(figures.errorCost);
+    }
+    return {};
+}
+
+QVariant StatisticsTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const bool total = index.row() == totalRow();
+    switch (role) {
+        case Qt::DisplayRole:
+            return cellText(m_rows[index.row()], index.column());
+        case Qt::TextAlignmentRole:
+            return index.column() == gameColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            return total ? QVariant(trainer_style::kYellow) : QVariant();
+        case Qt::FontRole:
+            return total ? QVariant(trainer_style::font(13, true)) : QVariant();
+    }
+    return {};
+}
+
+QVariant StatisticsTableModel::headerData(int section, Qt::Orientation orientation,
+                                          int role) const {
+    if (orientation != Qt::Horizontal)
+        return {};
+    static const char* const titles[columnCount_] = {
+        "Game",   "Games",      "Bet",       "Won",    "Valued",
+        "Return", "Your holds", "Best play", "Errors", "Error cost"};
+    static const char* const tips[columnCount_] = {
+        "",
+        "Games played",
+        "Credits bet",
+        "Credits won",
+        "Credits bet on holds that could be valued: those drawn once the game's tables were ready",
+        "What the games paid back: credits won over credits bet",
+        "What your holds were worth on average: each valued hold's value for its bet, over the "
+        "credits bet on valued holds",
+        "The return of the best hold every time, on the same bets",
+        "Holds worth less than the best hold",
+        "What those holds cost on average, in credits"};
+    if (role == Qt::DisplayRole)
+        return titles[section];
+    if (role == Qt::ToolTipRole && *tips[section])
+        return tips[section];
+    if (role == Qt::TextAlignmentRole)
+        return section == gameColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}

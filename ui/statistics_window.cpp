@@ -1,0 +1,154 @@
+#include "ui/statistics_window.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "analysis/game_rules.h"
+#include "core/games.h"
+#include "ui/message_box.h"
+#include "ui/statistics_table_model.h"
+#include "ui/trainer_numbers.h"
+#include "ui/trainer_style.h"
+
+namespace {
+
+using Run = StatisticsTableModel::Run;
+using trainer_style::makeLabel;
+
+constexpr int kRowHeight = 22;
+
+QPushButton* makeRunButton(QWidget* parent, const char* name, const char* text) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+// Gives the columns their widths and the table the size that shows them and that many rows.
+void sizeTable(QTableView* table, std::initializer_list<int> widths, int rows) {
+    const int width = trainer_style::setColumnWidths(table, widths);
+    table->setFixedSize(width, table->horizontalHeader()->sizeHint().height() + rows * kRowHeight +
+                                   2 * table->frameWidth());
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
+                                   std::function<void()> resetConfirmed)
+    : QWidget(table), m_resetConfirmed(std::move(resetConfirmed)), m_model(model) {
+    setObjectName("frmStatistics");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle("Statistics");
+    trainer_style::applyPanelLook(this);
+
+    QPushButton* thisRun = makeRunButton(this, "cmdThisRun", "This run");
+    QPushButton* allRuns = makeRunButton(this, "cmdAllRuns", "All runs");
+    m_runs = new QButtonGroup(this);
+    m_runs->addButton(thisRun, static_cast<int>(Run::thisRun));
+    m_runs->addButton(allRuns, static_cast<int>(Run::allRuns));
+    m_runs->button(static_cast<int>(m_model.run()))->setChecked(true);
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(makeLabel(this, "lblTitle", trainer_style::font(17, true),
+                                 trainer_style::kYellow, "Statistics"));
+    heading->addStretch();
+    heading->addWidget(thisRun);
+    heading->addWidget(allRuns);
+
+    m_table = new QTableView(this);
+    m_table->setObjectName("statisticsTable");
+    m_table->setModel(&m_model);
+    trainer_style::setUpTable(m_table, kRowHeight);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sizeTable(m_table, {146, 54, 58, 58, 62, 70, 84, 80, 54, 78},
+              static_cast<int>(kGames.size()) + 1);
+
+    m_handsTitle =
+        makeLabel(this, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
+    m_hands = new QTableWidget(0, 3, this);
+    m_hands->setObjectName("finalHandsTable");
+    m_hands->setHorizontalHeaderLabels({"Final hand", "This run", "All runs"});
+    m_hands->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int column : {1, 2})
+        m_hands->horizontalHeaderItem(column)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    trainer_style::setUpTable(m_hands, kRowHeight);
+    m_hands->setSelectionMode(QAbstractItemView::NoSelection);
+    m_hands->setFocusPolicy(Qt::NoFocus);
+    m_hands->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sizeTable(m_hands, {220, 90, 90}, kMaxPayClasses);
+
+    auto* reset = new QPushButton("Reset statistics...", this);
+    reset->setObjectName("cmdResetStatistics");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_hands);
+    bottom->addStretch();
+    bottom->addWidget(reset, 0, Qt::AlignBottom);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 10, 14, 12);
+    layout->setSpacing(8);
+    layout->addLayout(heading);
+    layout->addWidget(trainer_style::makeGoldRule(this));
+    layout->addWidget(m_table);
+    layout->addWidget(m_handsTitle);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_runs, &QButtonGroup::idClicked, this,
+            [this](int run) { m_model.setRun(static_cast<Run>(run)); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showFinalHands(); });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { followFigures(); });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { followFigures(); });
+    connect(reset, &QPushButton::clicked, this, [this] { confirmReset(); });
+    followFigures();
+}
+
+// After a reset of the model no row is current: the first game's then is.
+void StatisticsWindow::followFigures() {
+    if (!m_table->currentIndex().isValid())
+        m_table->setCurrentIndex(m_model.index(0, 0));
+    showFinalHands();
+}
+
+void StatisticsWindow::showFinalHands() {
+    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+    const std::vector<StatisticsTableModel::HandCount> hands = m_model.finalHands(row);
+    m_handsTitle->setText(row == m_model.totalRow() ? QString("Final hands: choose a game above")
+                                                    : "Final hands: " + m_model.rowName(row));
+    m_hands->setRowCount(static_cast<int>(hands.size()));
+    for (int i = 0; i < static_cast<int>(hands.size()); ++i) {
+        const QString cells[] = {hands[i].name.isEmpty() ? QString("No win") : hands[i].name,
+                                 countText(hands[i].thisRun), countText(hands[i].allRuns)};
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                               : Qt::AlignRight | Qt::AlignVCenter);
+            m_hands->setItem(i, column, item);
+        }
+    }
+}
+
+void StatisticsWindow::confirmReset() {
+    QMessageBox box(
+        QMessageBox::Question, kApplicationTitle,
+        "Set every figure, of this run and of all runs, to zero?\nThis cannot be undone.",
+        QMessageBox::NoButton, this);
+    QPushButton* reset = box.addButton("Reset", QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QMessageBox::Cancel));
+    box.exec();
+    if (box.clickedButton() == reset)
+        m_resetConfirmed();
+}

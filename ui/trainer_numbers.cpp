@@ -1,0 +1,25 @@
+#include "ui/trainer_numbers.h"
+
+QString creditsText(double credits) {
+    return QString::number(credits, 'f', 2);
+}
+
+QString perCreditText(double value) {
+    return QString::number(value, 'f', 4);
+}
+
+QString percentText(double fraction) {
+    return QString::number(fraction * 100, 'f', 2) + '%';
+}
+
+QString bestReturnText(std::optional<double> fraction) {
+    return fraction ? percentText(*fraction) : QString("calculating");
+}
+
+QString returnText(std::optional<double> fraction) {
+    return fraction ? percentText(*fraction) : QString("-");
+}
+
+QString countText(int64_t count) {
+    return QString::number(count);
+}

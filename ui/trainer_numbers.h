@@ -1,0 +1,25 @@
+#pragma once
+
+// How the trainer's windows write its figures.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// Credits to two decimals: "6.80".
+QString creditsText(double credits);
+
+// A hold's value per credit to four decimals: "0.4532".
+QString perCreditText(double value);
+
+// A return to two decimals with a percent sign: 0.9954 is "99.54%".
+QString percentText(double fraction);
+
+// A game's best-play return, or "calculating" while it is not known.
+QString bestReturnText(std::optional<double> fraction);
+
+// A return of the player's games, or "-" before there is one.
+QString returnText(std::optional<double> fraction);
+
+// A count in plain decimal.
+QString countText(int64_t count);

@@ -1,0 +1,56 @@
+#pragma once
+
+// The look of the trainer's windows, taken from the table: navy panels framed in gold like the pay
+// table, yellow headings, white text, on the table's DejaVu fonts.
+
+#include <QColor>
+#include <QFont>
+
+#include <initializer_list>
+
+class QLabel;
+class QString;
+class QTableView;
+class QWidget;
+
+namespace trainer_style {
+
+inline const QColor kFelt{0, 76, 7};
+inline const QColor kPanel{14, 20, 64};
+inline const QColor kStripe{26, 34, 92};
+inline const QColor kGold{230, 184, 40};
+inline const QColor kYellow{255, 222, 0};
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kMuted{170, 180, 215};  // secondary text on the panel
+inline const QColor kLoss{255, 128, 110};   // credits lost against the best hold
+inline const QColor kSuitRed{200, 0, 0};
+inline const QColor kWildCard{255, 236, 150};  // the face of a wild card
+
+// The width of the panel's vertical scroll bars.
+inline constexpr int kScrollBarWidth = 12;
+
+// DejaVu Sans at a pixel size, bold or not.
+QFont font(int pixelSize, bool bold = false);
+
+// Gives a trainer window the navy panel colours for its own and its children's text, bases and
+// buttons, and the style sheet of its tables and buttons.
+void applyPanelLook(QWidget* window);
+
+// Gives a menu the panel's colours, with the entry under the mouse in gold.
+void applyMenuLook(QWidget* menu);
+
+// Sets a table up the trainer's way: read-only, striped rows of rowHeight pixels with no grid and
+// no row numbers, columns of fixed widths under a bold header, no horizontal scroll bar.
+void setUpTable(QTableView* table, int rowHeight);
+
+// Gives the table's columns these widths, from the first; returns their sum with the table's frame.
+int setColumnWidths(QTableView* table, std::initializer_list<int> widths);
+
+// A label on the panel in that font and colour.
+QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, const QColor& colour,
+                  const QString& text);
+
+// A thin gold line across the panel, under a heading.
+QWidget* makeGoldRule(QWidget* parent);
+
+}  // namespace trainer_style
