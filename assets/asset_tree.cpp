@@ -119,22 +119,26 @@ void writePayTables(const fs::path& root) {
     }
 }
 
+// Writes a picture in a format Qt writes itself.
+void savePicture(const QImage& image, const char* format, const fs::path& file) {
+    if (!image.save(QString::fromStdString(file.string()), format))
+        throw std::runtime_error("cannot write " + file.string());
+}
+
 void writeInterface(const fs::path& root) {
     using picture_catalog::InterfacePicture;
     const auto file = [&root](InterfacePicture picture) {
         return pictureFile(root, picture_catalog::interfacePicture(picture));
     };
-    writeGif(drawTableBackground(), file(InterfacePicture::tableBackground));
+    savePicture(drawTableBackground().convertToFormat(QImage::Format_RGB32), "PPM",
+                file(InterfacePicture::tableBackground));
     writeGif(drawHoldMarker(), file(InterfacePicture::holdMarker));
     writeGif(drawBanner(QStringLiteral("Kelvory Poker 2"), QSize(kBannerSize.width(), 56)),
              file(InterfacePicture::bannerPlaceholder));
     writeGif(drawPayTable(QStringLiteral("KELVORY POKER 2"), QStringLiteral("PAY TABLE"), {}),
              file(InterfacePicture::payTablePlaceholder));
     writeGif(drawAboutLogo(), file(InterfacePicture::aboutLogo));
-    const fs::path icon = file(InterfacePicture::windowIcon);
-    if (!drawSpadeIcon().save(QString::fromStdString(icon.string()), "PNG")) {
-        throw std::runtime_error("cannot write " + icon.string());
-    }
+    savePicture(drawSpadeIcon(), "PNG", file(InterfacePicture::windowIcon));
 }
 
 struct SoundSet {

@@ -94,7 +94,9 @@ std::string payTablePicture(std::string_view folder, int bet) {
 std::string interfacePicture(InterfacePicture picture) {
     switch (picture) {
         case InterfacePicture::tableBackground:
-            return path(kInterfaceFolder, "background");
+            // The largest picture, needed before the window first shows: kept as plain pixels,
+            // which take a third of the time a GIF takes to decode.
+            return path(kInterfaceFolder, "background", ".ppm");
         case InterfacePicture::holdMarker:
             return path(kInterfaceFolder, "holdmarker");
         case InterfacePicture::bannerPlaceholder:

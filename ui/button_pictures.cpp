@@ -30,12 +30,14 @@ std::array<size_t, kGames.size()> gamesByPictureName() {
 ButtonPictures loadButtonPictures() {
     ButtonPictures pictures;
     for (size_t game : gamesByPictureName()) {
-        pictures.gameNormal[game] = loadPicture(gameButton(game, GameButtonLook::normal));
-        pictures.gamePressed[game] = loadPicture(gameButton(game, GameButtonLook::pressed));
+        pictures.gameNormal[game] = DeferredPicture(gameButton(game, GameButtonLook::normal));
+        pictures.gameNormal[game].get();
+        pictures.gamePressed[game] = DeferredPicture(gameButton(game, GameButtonLook::pressed));
     }
-    pictures.holdUp = loadPicture(picture_catalog::holdButtonPicture(HoldButtonLook::up));
-    pictures.holdDown = loadPicture(picture_catalog::holdButtonPicture(HoldButtonLook::down));
+    pictures.holdUp = DeferredPicture(picture_catalog::holdButtonPicture(HoldButtonLook::up));
+    pictures.holdDown = DeferredPicture(picture_catalog::holdButtonPicture(HoldButtonLook::down));
     pictures.holdDisabled =
-        loadPicture(picture_catalog::holdButtonPicture(HoldButtonLook::disabled));
+        DeferredPicture(picture_catalog::holdButtonPicture(HoldButtonLook::disabled));
+    pictures.holdDisabled.get();
     return pictures;
 }

@@ -14,14 +14,14 @@ HoldControls::HoldControls(const std::array<PictureBox*, kHandSize>& buttons,
 void HoldControls::enableButtons() {
     for (PictureBox* button : m_buttons) {
         button->setEnabled(true);
-        button->setPicture(m_pictures.holdUp);
+        button->setPicture(m_pictures.holdUp.get());
     }
 }
 
 void HoldControls::disableButtons() {
     for (PictureBox* button : m_buttons) {
         button->setEnabled(false);
-        button->setPicture(m_pictures.holdDisabled);
+        button->setPicture(m_pictures.holdDisabled.get());
     }
 }
 

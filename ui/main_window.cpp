@@ -108,7 +108,13 @@ QShortcut* MainWindow::makeKey(int key) {
 }
 
 MissingFile MainWindow::loadButtonPictures() {
-    return missingFileOf([this] { m_buttonPictures = ::loadButtonPictures(); });
+    return missingFileOf([this] {
+        m_buttonPictures = ::loadButtonPictures();
+        // The game buttons' design-time pictures are their normal looks: shown from the copies
+        // just read, so that they are not decoded twice.
+        for (size_t game = 0; game < kGames.size(); ++game)
+            m_controls.gameButtons[game]->setPicture(m_buttonPictures.gameNormal[game].get());
+    });
 }
 
 MissingFile MainWindow::loadCardBack(std::string_view picture) {

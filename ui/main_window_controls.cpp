@@ -2,7 +2,9 @@
 
 #include <QAbstractItemView>
 #include <QString>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "core/picture_catalog.h"
 #include "ui/command_button.h"
@@ -75,7 +77,14 @@ QComboBox* makeSoundList(QWidget* window) {
     return list;
 }
 
-void setRowPicture(const std::array<PictureBox*, kHandSize>& row, const QPixmap& picture) {
+// The window's design-time pictures that the first frame does not show (placeholders, hidden
+// markers, looks replaced during start-up): checked now, decoded only if ever shown.
+std::shared_ptr<const DeferredPicture> designTimePicture(std::string path) {
+    return std::make_shared<const DeferredPicture>(std::move(path));
+}
+
+void setRowPicture(const std::array<PictureBox*, kHandSize>& row,
+                   const std::shared_ptr<const DeferredPicture>& picture) {
     for (PictureBox* box : row)
         box->setPicture(picture);
 }
@@ -106,8 +115,8 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     c.cmdBetOne = makeCommandButton(window, "cmdBetOne", "&Bet One", twipsRect(kBetOneButton));
     c.cmdCashOut = makeCommandButton(window, "cmdCashOut", "&Cash Out", twipsRect(kCashOutButton));
 
-    const QPixmap bannerPlaceholder =
-        loadPicture(interfacePicture(InterfacePicture::bannerPlaceholder));
+    const auto bannerPlaceholder =
+        designTimePicture(interfacePicture(InterfacePicture::bannerPlaceholder));
     const char* resultNames[kHandCount] = {"hand1Results", "hand2Results", "hand3Results"};
     for (int hand = 0; hand < kHandCount; ++hand) {
         PictureBox* banner =
@@ -125,7 +134,8 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
     c.picPayTable = makePictureBox(window, "picPayTable", twipsRect(kPayTable));
     c.picPayTable->setBackgroundColour(kFeltGreen);
     c.picPayTable->setAutoSize(true);
-    c.picPayTable->setPicture(loadPicture(interfacePicture(InterfacePicture::payTablePlaceholder)));
+    c.picPayTable->setPicture(
+        designTimePicture(interfacePicture(InterfacePicture::payTablePlaceholder)));
 
     c.cmdSpeed = makeCommandButton(window, "cmdSpeed", "Speed >>>", twipsRect(kSpeedButton));
     c.cmdTest = makeCommandButton(window, "cmdTest", "Test", twipsRect(kTestButton));
@@ -137,20 +147,20 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
                                             twipsRect(kGameButtons.at(i)));
         button->setBackgroundColour(kDarkGrey);
         button->setAutoSize(true);
-        button->setPicture(loadPicture(picture_catalog::gameButtonPicture(
+        button->setPicture(designTimePicture(picture_catalog::gameButtonPicture(
             kGames[i], picture_catalog::GameButtonLook::normal)));
         c.gameButtons[i] = button;
     }
 
     c.picHold = makeRow(window, "picHold", kHoldMarkers);
-    setRowPicture(c.picHold, loadPicture(interfacePicture(InterfacePicture::holdMarker)));
+    setRowPicture(c.picHold, designTimePicture(interfacePicture(InterfacePicture::holdMarker)));
 
     c.cmdHold = makeRow(window, "cmdHold", kHoldButtons);
     for (PictureBox* button : c.cmdHold)
         button->setAutoSize(true);
     setRowPicture(
         c.cmdHold,
-        loadPicture(picture_catalog::holdButtonPicture(picture_catalog::HoldButtonLook::up)));
+        designTimePicture(picture_catalog::holdButtonPicture(picture_catalog::HoldButtonLook::up)));
 
     // Keyboard order: the command buttons along the bottom, then the sound list and Reset Balance
     // on the right, then the Test button below the window's edge.

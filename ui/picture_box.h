@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QPixmap>
 #include <QWidget>
+#include <memory>
+
+#include "ui/picture_file.h"
 
 // A box that shows one picture from its top-left corner, clipped to its own size, over an optional
 // background colour. It reports mouse-down and mouse-up for any mouse button and a click (press and
@@ -22,7 +25,11 @@ public:
 
     // The box shares the pixmap (Qt pixmaps are implicitly shared); no pixel data is copied.
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return m_picture; }
+    // The box shows a picture that is decoded only when the box first needs it (when it paints,
+    // or when picture() is asked for); auto-size takes the size from the file's header.
+    void setPicture(std::shared_ptr<const DeferredPicture> picture);
+    // The picture shown, decoding a deferred one first.
+    const QPixmap& picture() const;
 
 signals:
     void clicked(int index);
@@ -39,4 +46,5 @@ private:
     bool m_autoSize = false;
     QColor m_background;
     QPixmap m_picture;
+    std::shared_ptr<const DeferredPicture> m_deferred;  // shown instead of m_picture when set
 };

@@ -18,16 +18,17 @@ QPixmap loadPicture(std::string_view relativePath) {
     return picture;
 }
 
-void checkPicture(std::string_view relativePath) {
+QSize checkPicture(std::string_view relativePath) {
     const std::string path = assetPath(relativePath).string();
-    if (!QImageReader(QString::fromStdString(path)).size().isValid()) {
+    const QSize size = QImageReader(QString::fromStdString(path)).size();
+    if (!size.isValid()) {
         throw PictureLoadError(relativePath, path);
     }
+    return size;
 }
 
-DeferredPicture::DeferredPicture(std::string relativePath) : m_file(std::move(relativePath)) {
-    checkPicture(m_file);
-}
+DeferredPicture::DeferredPicture(std::string relativePath)
+    : m_file(std::move(relativePath)), m_size(checkPicture(m_file)) {}
 
 const QPixmap& DeferredPicture::get() const {
     if (m_picture.isNull() && !m_file.empty()) {

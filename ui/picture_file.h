@@ -21,9 +21,9 @@ private:
 QPixmap loadPicture(std::string_view relativePath);
 
 // Reads no more of the file than its header, which must name a picture format and a size: a
-// check, costing a small part of loadPicture, that a picture shown later is there. Throws
-// PictureLoadError when the file is missing or its header is not a picture's.
-void checkPicture(std::string_view relativePath);
+// check, costing a small part of loadPicture, that a picture shown later is there. Returns the
+// size; throws PictureLoadError when the file is missing or its header is not a picture's.
+QSize checkPicture(std::string_view relativePath);
 
 // A picture whose file is checked when it is chosen and decoded the first time it is asked for,
 // then kept: pictures that are not shown at start-up cost the start no decoding.
@@ -39,7 +39,11 @@ public:
     // after its check, which is not reported.
     const QPixmap& get() const;
 
+    // The size the file's header gives, known without decoding; empty without a file.
+    QSize size() const { return m_size; }
+
 private:
     std::string m_file;
+    QSize m_size;
     mutable QPixmap m_picture;
 };

@@ -99,7 +99,7 @@ inline std::vector<ExpectedPicture> expectedPictures() {
                 {"PayTables/" + folder + "/" + std::to_string(bet) + "pay.gif", QSize(187, 360)});
         }
     }
-    pictures.push_back({"Interface/background.gif", QSize(821, 608)});
+    pictures.push_back({"Interface/background.ppm", QSize(821, 608)});
     pictures.push_back({"Interface/holdmarker.gif", QSize(82, 30)});
     pictures.push_back({"Interface/banner-placeholder.gif", QSize(329, 56)});
     pictures.push_back({"Interface/paytable-placeholder.gif", QSize(187, 360)});

@@ -20,12 +20,18 @@ TEST(AssetTree, EveryPictureDecodesAtItsSize) {
     }
 }
 
-TEST(AssetTree, PicturesAreGifsExceptTheIcon) {
+// Each file holds the format its name says: GIF, but for the window's icon (PNG) and the table's
+// background (plain pixels, the quickest to decode at start-up).
+TEST(AssetTree, PicturesAreGifsExceptTheIconAndTheBackground) {
     for (const ExpectedPicture& expected : expectedPictures()) {
         SCOPED_TRACE(expected.path);
         QImageReader reader(QString::fromStdString(treeFile(expected.path).string()));
-        const bool icon = expected.path.ends_with(".png");
-        EXPECT_EQ(reader.format(), icon ? QByteArray("png") : QByteArray("gif"));
+        QByteArray format("gif");
+        if (expected.path.ends_with(".png"))
+            format = "png";
+        if (expected.path.ends_with(".ppm"))
+            format = "ppm";
+        EXPECT_EQ(reader.format(), format);
     }
 }
 

@@ -228,7 +228,7 @@ private slots:
 
     void windowPictureMissingWhenTheWindowIsBuilt_data() {
         QTest::addColumn<QString>("missing");
-        QTest::newRow("background") << "Interface/background.gif";
+        QTest::newRow("background") << "Interface/background.ppm";
         QTest::newRow("About logo, shown only later") << "Interface/about-logo.gif";
     }
 

@@ -29,7 +29,7 @@ expect_refusal("without a display" "no display"
   ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
   ${WORK_DIR}/${program})
 
-expect_refusal("without pictures" "Interface/background.gif"
+expect_refusal("without pictures" "Interface/background.ppm"
   ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=${WORK_DIR}/config
   ${WORK_DIR}/${program})
 
