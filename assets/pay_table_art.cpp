@@ -9,8 +9,8 @@
 
 namespace {
 
-const QColor kPanel{14, 20, 64};
-const QColor kStripe{26, 34, 92};
+const QColor kPanel = table_colours::kPanel.as<QColor>();
+const QColor kStripe = table_colours::kStripe.as<QColor>();
 constexpr qreal kRowsTop = 62;
 constexpr qreal kRowsBottom = 350;
 constexpr qreal kMargin = 9;

@@ -8,6 +8,8 @@
 
 #include <initializer_list>
 
+#include "ui/table_colours.h"
+
 class QLabel;
 class QString;
 class QTableView;
@@ -15,15 +17,15 @@ class QWidget;
 
 namespace trainer_style {
 
-inline const QColor kFelt{0, 76, 7};
-inline const QColor kPanel{14, 20, 64};
-inline const QColor kStripe{26, 34, 92};
-inline const QColor kGold{230, 184, 40};
-inline const QColor kYellow{255, 222, 0};
-inline const QColor kWhite{255, 255, 255};
+inline const QColor kFelt = table_colours::kFelt.as<QColor>();
+inline const QColor kPanel = table_colours::kPanel.as<QColor>();
+inline const QColor kStripe = table_colours::kStripe.as<QColor>();
+inline const QColor kGold = table_colours::kGold.as<QColor>();
+inline const QColor kYellow = table_colours::kYellow.as<QColor>();
+inline const QColor kWhite = table_colours::kWhite.as<QColor>();
 inline const QColor kMuted{170, 180, 215};  // secondary text on the panel
 inline const QColor kLoss{255, 128, 110};   // credits lost against the best hold
-inline const QColor kSuitRed{200, 0, 0};
+inline const QColor kSuitRed = table_colours::kSuitRed.as<QColor>();
 inline const QColor kWildCard{255, 236, 150};  // the face of a wild card
 
 // The width of the panel's vertical scroll bars.
