@@ -31,9 +31,5 @@ int GameRules::classify(std::array<int16_t, 5> codes) const {
         if (m_rows[payClass].handName.data() == name.data())
             return payClass;
     }
-    for (int payClass = 0; payClass < losingClass(); ++payClass) {
-        if (m_rows[payClass].handName == name)
-            return payClass;
-    }
-    return losingClass();
+    return static_cast<int>(payRowOf(m_rows, name));
 }

@@ -8,11 +8,7 @@ int16_t cCashier::payout(std::string_view handName, int16_t bet) const {
 }
 
 int16_t cCashier::payout(std::string_view handName, int16_t bet, int32_t variant) const {
-    if (handName.empty())
-        return 0;
-    for (const PayRow& row : payTableRows(variant)) {
-        if (row.handName == handName)
-            return static_cast<int16_t>(bet * row.perCredit);
-    }
-    return 0;
+    const std::span<const PayRow> rows = payTableRows(variant);
+    const size_t row = payRowOf(rows, handName);
+    return row < rows.size() ? static_cast<int16_t>(bet * rows[row].perCredit) : int16_t{0};
 }

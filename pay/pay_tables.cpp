@@ -139,3 +139,13 @@ std::span<const PayRow> payTableRows(int32_t variant) {
             return {};
     }
 }
+
+size_t payRowOf(std::span<const PayRow> rows, std::string_view handName) {
+    if (handName.empty())
+        return rows.size();
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].handName == handName)
+            return row;
+    }
+    return rows.size();
+}

@@ -6,16 +6,6 @@
 
 namespace {
 
-// The pay class of a final hand: its row of the game's pay table, or the losing class for the
-// empty name and any name the table does not pay.
-int payClassOf(std::span<const PayRow> rows, std::string_view handName) {
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (!handName.empty() && rows[row].handName == handName)
-            return static_cast<int>(row);
-    }
-    return static_cast<int>(rows.size());
-}
-
 PlayFigures playFigures(const GameFigures& figures) {
     PlayFigures play;
     play.games = figures.games;
@@ -88,7 +78,8 @@ GameFigures figuresOfGame(const GameInfo& game, const std::array<std::string_vie
             continue;
         figures.creditsBet += bets[hand];
         figures.creditsWon += wins[hand];
-        ++figures.finalHands[payClassOf(rows, handNames[hand])];
+        // A name the table does not pay counts with the losing hands, the last class.
+        ++figures.finalHands[payRowOf(rows, handNames[hand])];
     }
     if (hold) {
         figures.creditsBetValued = figures.creditsBet;
