@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <stop_token>
 #include <utility>
 
 #include "analysis/combinations.h"
+#include "analysis/parallel_for.h"
 
 namespace card_sets {
 
@@ -37,6 +40,19 @@ void forEachSetTopped(int16_t top, Visit&& visit) {
             return;
         ++set[i];
     }
+}
+
+// Calls work(top, thread) once for every code that can be the largest of a set of Size codes of
+// the deck, spread over `threads` threads as parallelFor spreads items (thread is its index). The
+// largest codes go first: they top the most sets, so the threads finish together. Once stop is
+// requested the codes not yet begun are skipped.
+template <int Size>
+void forEachTopInParallel(int deckSize, int threads, const std::stop_token& stop,
+                          const std::function<void(int16_t top, int thread)>& work) {
+    parallelFor(deckSize - Size + 1, threads, [&](int64_t item, int thread) {
+        if (!stop.stop_requested())
+            work(static_cast<int16_t>(deckSize - 1 - item), thread);
+    });
 }
 
 // Calls visit(set, rank) for every set of Size codes from 0..deckSize-1, in rank order.

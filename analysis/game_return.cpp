@@ -6,7 +6,6 @@
 #include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"
 #include "analysis/combinations.h"
-#include "analysis/parallel_for.h"
 #include "analysis/suit_symmetry.h"
 
 namespace {
@@ -46,12 +45,8 @@ GameReturn computeReturn(const GameTables& tables, int threads, const ProgressRe
     std::atomic<int> done{0};
     if (progress)
         progress(0.0);
-    // One work item per largest dealt code, the largest (and longest) first.
-    parallelFor(items, threads, [&](int64_t item, int thread) {
-        if (stop.stop_requested())
-            return;
+    card_sets::forEachTopInParallel<5>(n, threads, stop, [&](int16_t top, int thread) {
         std::array<int64_t, kMaxPayClasses>& counts = partial[thread];
-        const auto top = static_cast<int16_t>(n - 1 - item);
         card_sets::forEachSetTopped<5>(top, [&](const Deal& deal, uint32_t) {
             const int classSize = suitClassSize(deal);
             if (classSize == 0 || stop.stop_requested())

@@ -5,7 +5,6 @@
 #include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"
 #include "analysis/combinations.h"
-#include "analysis/parallel_for.h"
 
 using combinations::choose;
 
@@ -42,14 +41,8 @@ GameTables::GameTables(const GameRules& rules, int threads, std::stop_token stop
     countFromLargerSets<0>(m_byNone, m_byOne);
 }
 
-// One work item per largest code; the items with the largest codes hold the most hands and go
-// first, so the threads finish together.
 void GameTables::classifyEveryHand(int threads, const std::stop_token& stop) {
-    const int n = m_rules.deckSize();
-    parallelFor(n - 4, threads, [&](int64_t item, int) {
-        if (stop.stop_requested())
-            return;
-        const auto top = static_cast<int16_t>(n - 1 - item);
+    card_sets::forEachTopInParallel<5>(m_rules.deckSize(), threads, stop, [&](int16_t top, int) {
         card_sets::forEachSetTopped<5>(top, [&](const card_sets::CardSet<5>& hand, uint32_t rank) {
             m_handClass[rank] = static_cast<uint8_t>(m_rules.classify(hand));
         });
@@ -58,10 +51,7 @@ void GameTables::classifyEveryHand(int threads, const std::stop_token& stop) {
 
 void GameTables::countFourCardSets(int threads, const std::stop_token& stop) {
     const int n = m_rules.deckSize();
-    parallelFor(n - 3, threads, [&](int64_t item, int) {
-        if (stop.stop_requested())
-            return;
-        const auto top = static_cast<int16_t>(n - 1 - item);
+    card_sets::forEachTopInParallel<4>(n, threads, stop, [&](int16_t top, int) {
         card_sets::forEachSetTopped<4>(top, [&](const card_sets::CardSet<4>& set, uint32_t rank) {
             uint8_t* row = m_byFour.data() + size_t{rank} * kMaxPayClasses;
             card_sets::forEachLargerSet<4>(
