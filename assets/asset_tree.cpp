@@ -42,10 +42,6 @@ fs::path makeFolder(const fs::path& folder) {
     return folder;
 }
 
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Every card by the name the card table gives it, natural deuces and the jokers included; then
 // the deuces again under their wild names.
 void writeCards(const fs::path& root) {
@@ -68,7 +64,7 @@ void writeCards(const fs::path& root) {
 
 void writeBanners(const fs::path& root) {
     for (const std::string_view name : hand_names::kAllWinning) {
-        writeGif(drawBanner(fromView(name)),
+        writeGif(drawBanner(QString::fromUtf8(name)),
                  pictureFile(root, picture_catalog::bannerPicture(name)));
     }
 }
@@ -109,10 +105,10 @@ void writePayTables(const fs::path& root) {
         for (int bet = 1; bet <= kHighestBet; ++bet) {
             QList<PayLine> lines;
             for (const PayRow& row : payTableRows(game.variant)) {
-                lines.append(
-                    {fromView(row.handName).toUpper(), QString::number(row.perCredit * bet)});
+                lines.append({QString::fromUtf8(row.handName).toUpper(),
+                              QString::number(row.perCredit * bet)});
             }
-            const QImage table = drawPayTable(fromView(game.name).toUpper(),
+            const QImage table = drawPayTable(QString::fromUtf8(game.name).toUpper(),
                                               QStringLiteral("BET %1").arg(bet), lines);
             writeGif(table, pictureFile(root, picture_catalog::payTablePicture(folder, bet)));
         }

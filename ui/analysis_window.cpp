@@ -25,12 +25,8 @@ constexpr int kSummaryFaceHeight = 38;
 constexpr int kRowHeight = 22;
 constexpr int kHeight = 607;  // the table's
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString titleText(const AnalysisReport& report) {
-    const QString game = toQString(report.gameName);
+    const QString game = QString::fromUtf8(report.gameName);
     if (!report.bestReturn)
         return game + ": calculating";
     return game + ": " + percentText(*report.bestReturn) + " with best play";

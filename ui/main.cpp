@@ -67,8 +67,7 @@ int main(int argc, char* argv[]) {
             return std::make_unique<DeferredSoundManager>(std::make_unique<frmSoundManager>(store));
         });
     } catch (const PictureLoadError& error) {
-        showMessageBox(nullptr, QString::fromUtf8(messages::kMissingPicture.data(),
-                                                  messages::kMissingPicture.size()) +
+        showMessageBox(nullptr, QString::fromUtf8(messages::kMissingPicture) +
                                     QString::fromStdString(assetPath(error.file()).string()));
         return EXIT_FAILURE;
     }

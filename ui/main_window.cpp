@@ -20,10 +20,6 @@ namespace {
 using picture_catalog::interfacePicture;
 using picture_catalog::InterfacePicture;
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // Runs load; the relative path of the picture it could not read, if any.
 template <typename Load>
 MissingFile missingFileOf(Load load) {
@@ -128,7 +124,7 @@ MissingFile MainWindow::initCardImages() {
 void MainWindow::fillSoundList(std::span<const std::string_view> entries) {
     m_controls.cboPlaySounds->clear();
     for (std::string_view entry : entries)
-        m_controls.cboPlaySounds->addItem(toQString(entry));
+        m_controls.cboPlaySounds->addItem(QString::fromUtf8(entry));
 }
 
 void MainWindow::selectSoundLevel(int16_t index) {
@@ -215,7 +211,7 @@ void MainWindow::setCaption(Caption caption, std::string_view text) {
     QLabel* label = nullptr;
     switch (caption) {
         case Caption::cmdSpeed:
-            m_controls.cmdSpeed->setText(toQString(text));
+            m_controls.cmdSpeed->setText(QString::fromUtf8(text));
             return;
         case Caption::lblCredits:
             label = m_controls.lblCredits;
@@ -236,7 +232,7 @@ void MainWindow::setCaption(Caption caption, std::string_view text) {
             label = m_controls.lblHandBets[2];
             break;
     }
-    label->setText(toQString(text));
+    label->setText(QString::fromUtf8(text));
 }
 
 void MainWindow::setEnabled(CommandButton button, bool enabled) {
@@ -263,7 +259,7 @@ void MainWindow::repaintWindow() {
 }
 
 void MainWindow::showMessage(std::string_view text) {
-    showMessageBox(this, toQString(text));
+    showMessageBox(this, QString::fromUtf8(text));
 }
 
 void MainWindow::showResetBalanceDialog(cResetBalanceDialog& dialog) {

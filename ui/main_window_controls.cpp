@@ -143,8 +143,8 @@ MainWindowControls buildMainWindowControls(QWidget* window) {
 
     for (int i = 0; i < kGameButtonCount; ++i) {
         const std::string_view name = kGameButtonNames[i];
-        PictureBox* button = makePictureBox(window, QString::fromUtf8(name.data(), name.size()),
-                                            twipsRect(kGameButtons.at(i)));
+        PictureBox* button =
+            makePictureBox(window, QString::fromUtf8(name), twipsRect(kGameButtons.at(i)));
         button->setBackgroundColour(kDarkGrey);
         button->setAutoSize(true);
         button->setPicture(designTimePicture(picture_catalog::gameButtonPicture(

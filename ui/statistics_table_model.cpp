@@ -6,14 +6,6 @@
 #include "ui/trainer_numbers.h"
 #include "ui/trainer_style.h"
 
-namespace {
-
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 StatisticsTableModel::StatisticsTableModel(QObject* parent) : QAbstractTableModel(parent) {
     setReport(StatisticsReport{});
 }
@@ -26,14 +18,14 @@ void StatisticsTableModel::setReport(const StatisticsReport& report) {
         Row row{std::move(name), bestReturn, {thisRun, allRuns}, {}};
         for (size_t run = 0; run < row.runs.size(); ++run) {
             for (const auto& [hand, count] : row.runs[run].finalHands)
-                row.finalHands[run].emplace_back(toQString(hand), count);
+                row.finalHands[run].emplace_back(QString::fromUtf8(hand), count);
             row.runs[run].finalHands.clear();
         }
         rows.push_back(std::move(row));
     };
     for (const StatisticsReport::Game& game : report.games)
-        addRow(toQString(game.name), BestReturns{game.bestReturn, game.bestReturn}, game.thisRun,
-               game.allRuns);
+        addRow(QString::fromUtf8(game.name), BestReturns{game.bestReturn, game.bestReturn},
+               game.thisRun, game.allRuns);
     addRow("All games", BestReturns{report.bestReturnThisRun, report.bestReturnAllRuns},
            report.totalThisRun, report.totalAllRuns);
 

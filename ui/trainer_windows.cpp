@@ -69,7 +69,7 @@ bool TrainerWindows::askDrawAnyway(const ErrorAlert& alert) {
 }
 
 void TrainerWindows::showMessage(std::string_view text) {
-    showMessageBox(m_table, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    showMessageBox(m_table, QString::fromUtf8(text));
 }
 
 // A window's frame is known once it has been shown; until then it is taken to be as thick as

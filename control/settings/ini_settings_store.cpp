@@ -9,10 +9,6 @@ namespace {
 
 constexpr std::string_view kOrganisationFolder = "Kelvory";
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // QSettings takes '/' and '\' in a name as group separators and drops a trailing one, so
 // "startup\" would collapse into "startup". Percent-encoding (spaces kept) makes every name a
 // single, distinct level and keeps the application name usable as a file name.
@@ -42,7 +38,9 @@ std::string cIniSettingsStore::read(std::string_view application, std::string_vi
                                     std::string_view key, std::string_view defaultText) const {
     const QSettings file(QString::fromStdString(fileOf(application).string()),
                          QSettings::IniFormat);
-    return file.value(settingPath(section, key), fromUtf8(defaultText)).toString().toStdString();
+    return file.value(settingPath(section, key), QString::fromUtf8(defaultText))
+        .toString()
+        .toStdString();
 }
 
 bool cIniSettingsStore::write(std::string_view application, std::string_view section,
@@ -56,7 +54,7 @@ bool cIniSettingsStore::writeAll(std::string_view application, std::string_view 
     QSettings file(QString::fromStdString(fileOf(application).string()), QSettings::IniFormat);
     file.setAtomicSyncRequired(true);
     for (const SettingText& value : values)
-        file.setValue(settingPath(section, value.key), fromUtf8(value.text));
+        file.setValue(settingPath(section, value.key), QString::fromUtf8(value.text));
     file.sync();
     return file.status() == QSettings::NoError;
 }
