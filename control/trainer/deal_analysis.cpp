@@ -18,7 +18,11 @@ cDealAnalysis::cDealAnalysis(const GameTables& tables, const Deal& dealt)
 }
 
 bool cDealAnalysis::isError(uint8_t heldMask) const {
-    return compareValues(hold(heldMask), best()) == std::strong_ordering::less;
+    return worseThanBest(hold(heldMask));
+}
+
+bool cDealAnalysis::worseThanBest(const HoldValue& value) const {
+    return compareValues(value, best()) == std::strong_ordering::less;
 }
 
 HoldRow cDealAnalysis::row(uint8_t heldMask, int totalBet) const {
@@ -39,7 +43,7 @@ HoldRow cDealAnalysis::rowOf(const HoldValue& value, int totalBet) const {
     row.valuePerCredit = value.perCredit();
     row.expectedWin = row.valuePerCredit * totalBet;
     // Exactly 0 for the best hold's equals, whatever the rounding of their values.
-    if (compareValues(value, best()) == std::strong_ordering::less)
+    if (worseThanBest(value))
         row.lossAgainstBest = (best().perCredit() - row.valuePerCredit) * totalBet;
     return row;
 }

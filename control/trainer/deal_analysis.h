@@ -44,6 +44,8 @@ public:
 
 private:
     HoldRow rowOf(const HoldValue& value, int totalBet) const;
+    // The hold is worth exactly less than the best hold.
+    bool worseThanBest(const HoldValue& value) const;
 
     std::array<HoldValue, 32> m_ranked;
     std::array<uint8_t, 32> m_rankOf{};  // by mask
