@@ -93,11 +93,10 @@ GameFigures figuresOfGame(const GameInfo& game, const std::array<std::string_vie
 }
 
 size_t gameIndex(const GameInfo& game) {
-    for (size_t index = 0; index < kGames.size(); ++index) {
-        if (kGames[index].variant == game.variant)
-            return index;
-    }
-    throw std::invalid_argument("not one of the eight games");
+    const GameInfo* known = findGame(game.variant);
+    if (known == nullptr)
+        throw std::invalid_argument("not one of the eight games");
+    return static_cast<size_t>(known - kGames.data());
 }
 
 void cPlayStatistics::add(const GameInfo& game, const GameFigures& played) {
