@@ -6,37 +6,51 @@
 // tables of the selected game are kept: selecting another game drops them and abandons a build
 // that is under way.
 
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stop_token>
+#include <thread>
 
-#include "analysis/game_return.h"
-#include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
-#include "core/games.h"
+#include "analysis/guarded.h"
+#include "core/game.h"
 
 // Hands a task to the owner's thread, to run there later, never during the call. Called from the
 // worker thread.
 using PostToOwner = std::function<void(std::function<void()> task)>;
 
+// The two steps of a game's analysis as the worker runs them. Each may throw AnalysisStopped once
+// its stop is requested, and anything else when it fails.
+struct AnalysisSteps {
+    std::function<std::shared_ptr<const GameTables>(const Game&, std::stop_token)> buildTables;
+    std::function<double(const GameTables&, std::stop_token)> computeReturn;
+};
+
+// The exact analysis, each step on `threads` threads.
+AnalysisSteps exactAnalysis(int threads);
+
 class GameAnalyst {
 public:
-    // post must stay callable for the analyst's life; `threads` threads work on each analysis.
-    GameAnalyst(PostToOwner post, int threads);
+    // post must stay callable for the analyst's life. Made on the owner's thread, which alone may
+    // call the member functions below.
+    GameAnalyst(PostToOwner post, AnalysisSteps steps);
     // Abandons the work under way and returns once the worker has noticed, within milliseconds.
     // Tasks already posted do nothing when they run after it.
     ~GameAnalyst();
     GameAnalyst(const GameAnalyst&) = delete;
     GameAnalyst& operator=(const GameAnalyst&) = delete;
 
-    // Called on the owner's thread whenever something new is ready: the selected game's tables,
-    // or a game's return.
+    // Called on the owner's thread whenever something new is known: the selected game's tables,
+    // a game's return, or the failure of the analysis.
     void setListener(std::function<void()> listener);
 
     // Starts the analysis of game, dropping that of the previous game; selecting the game already
     // selected changes nothing.
-    void selectGame(const GameInfo& game);
+    void selectGame(const Game& game);
 
     // The tables of the selected game; null until they are ready.
     const GameTables* tables() const;
@@ -44,23 +58,56 @@ public:
     // A game's return under best play, once it has been computed in this run.
     std::optional<double> bestReturn(int32_t variant) const;
 
-    // Asks for the best-play return of every game not known yet. They are computed after the
-    // selected game's work, one game at a time with tables of their own, freed when done.
+    // Asks for the best-play return of every standard game not known yet. They are computed after
+    // the selected game's work, one game at a time with tables of their own, freed when done.
     void requestEveryReturn();
 
+    // True once a step failed on the worker (out of memory, say): what it was working on will not
+    // come, and the game goes on without it.
+    bool failed() const;
+
 private:
-    struct Shared;
-    struct Prepared;
+    struct Job {
+        Game game;
+        bool selected = false;    // the selected game's tables and return, or a return alone
+        uint64_t generation = 0;  // of the selection, for the selected game's work
+    };
+    // The worker's queue, shared by both threads and reached only through its mutex.
+    struct Queue {
+        std::optional<Job> selected;
+        std::deque<Game> returns;
+        std::optional<Job> running;
+        std::stop_source runningStop;
+    };
+    // What only the owner's thread touches.
+    struct Owned {
+        std::function<void()> listener;
+        std::optional<Game> selected;
+        uint64_t generation = 0;
+        std::shared_ptr<const GameTables> tables;
+        std::map<int32_t, double> returns;
+        bool failed = false;
+    };
 
-    void adopt(uint64_t generation, std::shared_ptr<const Prepared> prepared);
-    void learnReturn(int32_t variant, double value);
+    // The worker's loop: runs jobs until quit is requested.
+    void work(std::stop_token quit);
+    void run(const Job& job, std::stop_token stop);
+    // Runs change on the owner's thread later, unless the analyst is gone by then.
+    void postToOwner(std::function<void(Owned&)> change);
+    // The owner's state; checks, in debug builds, that the caller is the owner's thread.
+    Owned& owned();
+    const Owned& owned() const;
+    void tellListener() const;
 
-    PostToOwner m_post;
-    std::shared_ptr<Shared> m_shared;  // with the worker
-    std::function<void()> m_listener;
-    const GameInfo* m_selected = nullptr;
-    uint64_t m_generation = 0;
-    std::shared_ptr<const Prepared> m_prepared;
-    std::map<int32_t, double> m_returns;
+    // Constant after construction.
+    const PostToOwner m_post;
+    const AnalysisSteps m_steps;
+    const std::thread::id m_ownerThread;
+    // The owner's thread only.
+    Owned m_owned;
     std::shared_ptr<bool> m_alive;  // tasks posted by the worker check it before they touch this
+    // Shared with the worker.
+    Guarded<Queue> m_queue;
+    std::condition_variable_any m_wake;
+    std::jthread m_worker;  // last: stopped and joined first
 };

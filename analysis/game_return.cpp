@@ -36,8 +36,8 @@ double GameReturn::value() const {
 
 GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress,
                          std::stop_token stop) {
-    const GameRules& rules = tables.rules();
-    const int n = rules.deckSize();
+    const Game& game = tables.game();
+    const int n = game.deckSize();
     const int64_t dealWeight = drawWeight(n - 5);
     const int items = n - 4;
 
@@ -52,14 +52,10 @@ GameReturn computeReturn(const GameTables& tables, int threads, const ProgressRe
             if (classSize == 0 || stop.stop_requested())
                 return;
             const std::array<HoldValue, 32> holds = valueHolds(tables, deal);
-            const HoldValue* best = &holds[0];
-            for (const HoldValue& hold : holds) {
-                if (ranksBefore(hold, *best))
-                    best = &hold;
-            }
-            const int64_t drawShare = classSize * (dealWeight / best->drawCount);
+            const HoldValue& best = bestHold(holds);
+            const int64_t drawShare = classSize * (dealWeight / best.drawCount);
             for (int c = 0; c < kMaxPayClasses; ++c)
-                counts[c] += drawShare * best->outcomes[c];
+                counts[c] += drawShare * best.outcomes[c];
         });
         const int finished = ++done;
         if (thread == 0 && progress)
@@ -70,11 +66,11 @@ GameReturn computeReturn(const GameTables& tables, int threads, const ProgressRe
         throw AnalysisStopped();
     GameReturn result;
     result.totalCombinations = combinations::choose(n, 5) * dealWeight;
-    for (int c = 0; c < rules.classCount(); ++c) {
+    for (int c = 0; c < game.classCount(); ++c) {
         int64_t combinationsOfClass = 0;
         for (const auto& counts : partial)
             combinationsOfClass += counts[c];
-        result.lines.push_back({rules.className(c), rules.perCredit(c), combinationsOfClass});
+        result.lines.push_back({PayClass(c), game.perCredit(PayClass(c)), combinationsOfClass});
     }
     return result;
 }

@@ -3,21 +3,20 @@
 // The return of a game under the best play of every deal, with the distribution of final hands.
 // Outcomes are counted the way published video-poker tables count them, so every count is a whole
 // number: each of the C(n, 5) deals weighs L, the least common multiple of the numbers of possible
-// draws C(n - 5, 0) .. C(n - 5, 5), shared equally among the draws of the deal's best hold (the
-// first of rankHolds).
+// draws C(n - 5, 0) .. C(n - 5, 5), shared equally among the draws of the deal's best hold
+// (bestHold, the first of rankHolds).
 
 #include <cstdint>
 #include <functional>
 #include <stop_token>
-#include <string_view>
 #include <vector>
 
 #include "analysis/game_tables.h"
 
 struct ReturnLine {
-    std::string_view handName;  // the pay-table row's name; empty for the losing hands
-    int perCredit = 0;          // what the row pays for one credit
-    int64_t combinations = 0;   // weighted outcomes that end in this row
+    PayClass payClass{};       // the pay-table row, or the game's losing class
+    int perCredit = 0;         // what the row pays for one credit
+    int64_t combinations = 0;  // weighted outcomes that end in this row
 };
 
 struct GameReturn {

@@ -5,6 +5,7 @@
 #include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"
 #include "analysis/combinations.h"
+#include "eval/hand_evaluator.h"
 
 using combinations::choose;
 
@@ -21,8 +22,8 @@ std::array<int32_t, kMaxPayClasses> widen(const std::vector<Count>& counts, uint
 
 }  // namespace
 
-GameTables::GameTables(const GameRules& rules, int threads, std::stop_token stop) : m_rules(rules) {
-    const int n = rules.deckSize();
+GameTables::GameTables(const Game& game, int threads, std::stop_token stop) : m_game(game) {
+    const int n = game.deckSize();
     static_assert(std::numeric_limits<uint8_t>::max() >= kCardCount - 4);
     static_assert(std::numeric_limits<uint16_t>::max() >= choose(kCardCount - 3, 2));
     m_handClass.resize(choose(n, 5));
@@ -42,15 +43,17 @@ GameTables::GameTables(const GameRules& rules, int threads, std::stop_token stop
 }
 
 void GameTables::classifyEveryHand(int threads, const std::stop_token& stop) {
-    card_sets::forEachTopInParallel<5>(m_rules.deckSize(), threads, stop, [&](int16_t top, int) {
-        card_sets::forEachSetTopped<5>(top, [&](const card_sets::CardSet<5>& hand, uint32_t rank) {
-            m_handClass[rank] = static_cast<uint8_t>(m_rules.classify(hand));
+    cHandEvaluator evaluator;
+    evaluator.HE_Initialize();
+    card_sets::forEachTopInParallel<5>(m_game.deckSize(), threads, stop, [&](int16_t top, int) {
+        card_sets::forEachSetTopped<5>(top, [&](card_sets::CardSet<5> hand, uint32_t rank) {
+            m_handClass[rank] = static_cast<uint8_t>(evaluator.evaluateHand(hand, m_game));
         });
     });
 }
 
 void GameTables::countFourCardSets(int threads, const std::stop_token& stop) {
-    const int n = m_rules.deckSize();
+    const int n = m_game.deckSize();
     card_sets::forEachTopInParallel<4>(n, threads, stop, [&](int16_t top, int) {
         card_sets::forEachSetTopped<4>(top, [&](const card_sets::CardSet<4>& set, uint32_t rank) {
             uint8_t* row = m_byFour.data() + size_t{rank} * kMaxPayClasses;
@@ -65,7 +68,7 @@ void GameTables::countFourCardSets(int threads, const std::stop_token& stop) {
 template <int Size, typename Smaller, typename Larger>
 void GameTables::countFromLargerSets(CountsBySet<Smaller>& counts,
                                      const CountsBySet<Larger>& larger) {
-    const int n = m_rules.deckSize();
+    const int n = m_game.deckSize();
     card_sets::forEachSet<Size>(n, [&](const card_sets::CardSet<Size>& set, uint32_t rank) {
         std::array<int64_t, kMaxPayClasses> sum{};
         card_sets::forEachLargerSet<Size>(set, n, [&](int16_t, uint32_t largerRank) {

@@ -10,16 +10,19 @@
 #include <stop_token>
 #include <vector>
 
-#include "analysis/game_rules.h"
+#include "core/game.h"
+
+// Counts of something per pay class; classes beyond a game's classCount() stay 0.
+using PerClass = std::array<int64_t, kMaxPayClasses>;
 
 class GameTables {
 public:
-    // Builds the tables of the game on `threads` threads, the calling thread among them. The
-    // rules must outlive the tables. Throws AnalysisStopped when stop is requested before the
-    // tables are done; the threads notice it within a few milliseconds.
-    GameTables(const GameRules& rules, int threads, std::stop_token stop = {});
+    // Builds the tables of the game on `threads` threads, the calling thread among them, and keeps
+    // a copy of the game. Throws AnalysisStopped when stop is requested before the tables are
+    // done; the threads notice it within a few milliseconds.
+    GameTables(const Game& game, int threads, std::stop_token stop = {});
 
-    const GameRules& rules() const { return m_rules; }
+    const Game& game() const { return m_game; }
 
     // The number of five-card hands of each pay class that contain the set of 0 to 5 different
     // codes, given in ascending order; classes beyond the game's count are 0.
@@ -38,7 +41,7 @@ private:
     template <int Size, typename Smaller, typename Larger>
     void countFromLargerSets(CountsBySet<Smaller>& counts, const CountsBySet<Larger>& larger);
 
-    const GameRules& m_rules;
+    const Game m_game;
     std::vector<uint8_t> m_handClass;  // by the rank of the five-card hand
     CountsBySet<uint8_t> m_byFour;     // at most deckSize - 4 hands contain a set of four
     CountsBySet<uint16_t> m_byThree;   // at most C(51, 2)

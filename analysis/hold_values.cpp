@@ -21,7 +21,6 @@ bool ranksBefore(const HoldValue& a, const HoldValue& b) {
 }
 
 std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt) {
-    const GameRules& rules = tables.rules();
     // Work on the cards in ascending order, then give every hold its mask in deal order.
     std::array<int, 5> order{};
     std::iota(order.begin(), order.end(), 0);
@@ -49,7 +48,8 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
         }
     }
 
-    const int cardsLeft = rules.deckSize() - 5;
+    const Game& game = tables.game();
+    const int cardsLeft = game.deckSize() - 5;
     std::array<HoldValue, 32> holds{};
     for (int subset = 0; subset < 32; ++subset) {
         uint8_t mask = 0;
@@ -61,10 +61,14 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
         hold.heldMask = mask;
         hold.outcomes = exact[subset];
         hold.drawCount = combinations::choose(cardsLeft, 5 - std::popcount(mask));
-        for (int c = 0; c < rules.classCount(); ++c)
-            hold.totalPay += int64_t{hold.outcomes[c]} * rules.perCredit(c);
+        for (int c = 0; c < game.classCount(); ++c)
+            hold.totalPay += int64_t{hold.outcomes[c]} * game.perCredit(PayClass(c));
     }
     return holds;
+}
+
+const HoldValue& bestHold(std::span<const HoldValue, 32> holds) {
+    return *std::min_element(holds.begin(), holds.end(), ranksBefore);
 }
 
 std::array<HoldValue, 32> rankHolds(const GameTables& tables, const Deal& dealt) {

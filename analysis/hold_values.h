@@ -7,6 +7,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <span>
 
 #include "analysis/game_tables.h"
 
@@ -41,3 +42,6 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
 
 // Whether a should stand before b among holds: better value, then the tie rule above.
 bool ranksBefore(const HoldValue& a, const HoldValue& b);
+
+// The hold that rankHolds puts first, found among holds in any order without sorting them.
+const HoldValue& bestHold(std::span<const HoldValue, 32> holds);

@@ -17,10 +17,10 @@
 #include "assets/table_background_art.h"
 #include "assets/wav_writer.h"
 #include "core/constants.h"
-#include "core/games.h"
+#include "core/game.h"
 #include "core/picture_catalog.h"
 #include "eval/hand_names.h"
-#include "pay/pay_tables.h"
+#include "pay/standard_games.h"
 #include "sound/sound_catalog.h"
 
 namespace fs = std::filesystem;
@@ -45,8 +45,8 @@ fs::path makeFolder(const fs::path& folder) {
 // Every card by the name the card table gives it, natural deuces and the jokers included; then
 // the deuces again under their wild names.
 void writeCards(const fs::path& root) {
-    buildCardTable();
-    for (const cCard& card : cardTable) {
+    const CardTable cards = makeCardTable();
+    for (const cCard& card : cards) {
         const int value = card.getValue();
         const QImage face = card.getSuit() == kJokerSuit
                                 ? drawJoker(value == kWildValue ? Joker::Black : Joker::Red)
@@ -54,7 +54,7 @@ void writeCards(const fs::path& root) {
         writeGif(face, pictureFile(root, picture_catalog::cardPicture(card)));
     }
     for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code) {
-        cCard wild = cardTable[code];
+        cCard wild = cards[code];
         wild.setValue(kWildValue);
         writeGif(drawWildDeuce(Suit(wild.getSuit())),
                  pictureFile(root, picture_catalog::cardPicture(wild)));
@@ -62,8 +62,12 @@ void writeCards(const fs::path& root) {
     writeGif(drawCardBack(), pictureFile(root, picture_catalog::cardBackPicture()));
 }
 
+// One banner for every winning hand an evaluator can name.
 void writeBanners(const fs::path& root) {
-    for (const std::string_view name : hand_names::kAllWinning) {
+    for (int rank = 0; rank < kHandRankCount; ++rank) {
+        const std::string_view name = handName(HandRank(rank));
+        if (name.empty())
+            continue;
         writeGif(drawBanner(QString::fromUtf8(name)),
                  pictureFile(root, picture_catalog::bannerPicture(name)));
     }
@@ -100,15 +104,15 @@ void writeButtons(const fs::path& root) {
 }
 
 void writePayTables(const fs::path& root) {
-    for (const GameInfo& game : kGames) {
-        const std::string folder = picture_catalog::payTableFolder(game);
+    for (const Game& game : standardGames()) {
+        const std::string folder = picture_catalog::payTableFolder(game.info());
         for (int bet = 1; bet <= kHighestBet; ++bet) {
-            QList<PayLine> lines;
-            for (const PayRow& row : payTableRows(game.variant)) {
-                lines.append({QString::fromUtf8(row.handName).toUpper(),
+            QList<PayTableLine> lines;
+            for (const PayLine& row : game.rows()) {
+                lines.append({QString::fromUtf8(handName(row.hand)).toUpper(),
                               QString::number(row.perCredit * bet)});
             }
-            const QImage table = drawPayTable(QString::fromUtf8(game.name).toUpper(),
+            const QImage table = drawPayTable(QString::fromUtf8(game.name()).toUpper(),
                                               QStringLiteral("BET %1").arg(bet), lines);
             writeGif(table, pictureFile(root, picture_catalog::payTablePicture(folder, bet)));
         }

@@ -9,13 +9,9 @@
 #include "assets/art_fonts.h"
 #include "assets/card_canvas.h"
 #include "assets/fitted_text.h"
+#include "core/card_codes.h"
 
 namespace {
-
-constexpr int kAce = 1;
-constexpr int kJack = 11;
-constexpr int kQueen = 12;
-constexpr int kKing = 13;
 
 // A pip's place: column 0 = left, 1 = middle, 2 = right; row 0 = top to 12 = bottom of the pip
 // area, in twelfths. Pips below the middle row are drawn turned round.

@@ -21,10 +21,10 @@ constexpr int kSmallestRowFont = 9;
 
 // The largest lettering in which every hand fits its column when narrowed no further than
 // kMinStretch, so that all rows of a table share one size.
-QFont rowFont(const QList<PayLine>& lines, qreal handWidth) {
+QFont rowFont(const QList<PayTableLine>& lines, qreal handWidth) {
     for (int size = kLargestRowFont; size > kSmallestRowFont; --size) {
         const QFont font = artFont(Typeface::SansBold, size);
-        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const PayLine& line) {
+        const bool fits = std::all_of(lines.begin(), lines.end(), [&](const PayTableLine& line) {
             return inkWidth(line.hand, font) * kMinStretch <= handWidth;
         });
         if (fits)
@@ -33,10 +33,10 @@ QFont rowFont(const QList<PayLine>& lines, qreal handWidth) {
     return artFont(Typeface::SansBold, kSmallestRowFont);
 }
 
-void drawRows(QPainter& painter, const QRectF& area, const QList<PayLine>& lines) {
+void drawRows(QPainter& painter, const QRectF& area, const QList<PayTableLine>& lines) {
     const qreal rowHeight = area.height() / lines.size();
     qreal amountWidth = 0;
-    for (const PayLine& line : lines) {
+    for (const PayTableLine& line : lines) {
         amountWidth = std::max(amountWidth,
                                inkWidth(line.amount, artFont(Typeface::SansBold, kLargestRowFont)));
     }
@@ -57,7 +57,8 @@ void drawRows(QPainter& painter, const QRectF& area, const QList<PayLine>& lines
 
 }  // namespace
 
-QImage drawPayTable(const QString& title, const QString& caption, const QList<PayLine>& lines) {
+QImage drawPayTable(const QString& title, const QString& caption,
+                    const QList<PayTableLine>& lines) {
     QImage image(kPayTableSize, QImage::Format_RGB32);
     image.fill(art_colors::kFelt);
     QPainter painter(&image);

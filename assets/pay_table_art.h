@@ -9,11 +9,11 @@
 
 inline constexpr QSize kPayTableSize{187, 360};
 
-struct PayLine {
+struct PayTableLine {
     QString hand;
     QString amount;
 };
 
 // Yellow and white lettering on a dark panel: the title and a caption at the top, then one row per
 // line with the hand on the left and its amount right-aligned.
-QImage drawPayTable(const QString& title, const QString& caption, const QList<PayLine>& lines);
+QImage drawPayTable(const QString& title, const QString& caption, const QList<PayTableLine>& lines);

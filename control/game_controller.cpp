@@ -8,13 +8,16 @@
 #include <string_view>
 #include <utility>
 
+#include "control/game_globals.h"
 #include "control/player_messages.h"
 #include "control/reset_balance_dialog.h"
 #include "control/stored_values.h"
 #include "control/win_sound.h"
 #include "core/asset_root.h"
-#include "core/constants.h"
+#include "core/card_codes.h"
 #include "core/picture_catalog.h"
+#include "eval/hand_names.h"
+#include "pay/standard_games.h"
 
 namespace {
 
@@ -42,8 +45,13 @@ constexpr std::chrono::milliseconds kPauseStep = 100ms;
 constexpr std::chrono::milliseconds kSlowestPause = 200ms;
 
 // The cards the Test button puts on the table.
-constexpr std::array<int16_t, kHandSize> kTestHand1{47, 49, 50, 48, 39};
-constexpr std::array<int16_t, kHandSize - 1> kTestUpperHands{49, 50, 48, 19};  // positions 1..4
+constexpr std::array<int16_t, kHandSize> kTestHand1{
+    codeOf(kAce, kClubs), codeOf(kNaturalDeuceValue, kHearts),
+    codeOf(kNaturalDeuceValue, kDiamonds), codeOf(kNaturalDeuceValue, kSpades), codeOf(9, kClubs)};
+constexpr std::array<int16_t, kHandSize - 1> kTestUpperHands{
+    // positions 1..4
+    codeOf(kNaturalDeuceValue, kHearts), codeOf(kNaturalDeuceValue, kDiamonds),
+    codeOf(kNaturalDeuceValue, kSpades), codeOf(kKing, kHearts)};
 
 std::string_view speedCaption(std::chrono::milliseconds pause) {
     if (pause >= kSlowestPause)
@@ -130,14 +138,14 @@ void cGameController::startDeal() {
     m_holdsEnabled = true;
     m_view.disableGameButtons();
     m_view.repaintWindow();
-    m_dealer.dealCards();
+    m_dealer.dealCards(deckMax);
     m_view.showDealtCards(cardsOf(m_dealer.m_hand1), m_cardPause);
     if (m_trainer)
         m_trainer->dealt(cardsOf(m_dealer.m_hand1), m_handBets);
 }
 
 void cGameController::finishDraw() {
-    m_dealer.drawCards();
+    m_dealer.drawCards(deckMax);
     m_view.showDrawnCards(
         {cardsOf(m_dealer.m_hand1), cardsOf(m_dealer.m_hand2), cardsOf(m_dealer.m_hand3)},
         m_dealer.m_discard, m_handBets, m_cardPause);
@@ -145,15 +153,16 @@ void cGameController::finishDraw() {
     // Hand 1 always; hands 2 and 3 when they carry a bet.
     const std::array<Hand*, 3> hands{&m_dealer.m_hand1, &m_dealer.m_hand2, &m_dealer.m_hand3};
     const HandBets bets = m_handBets;
-    std::array<std::string_view, 3> handNames{};
+    FinalHands finals;
+    finals.fill(m_game->losingClass());
     std::array<int16_t, 3> wins{};
     int16_t totalWin = 0;
     for (size_t hand = 0; hand < hands.size(); ++hand) {
         if (hand > 0 && bets[hand] <= 0)
             continue;
-        handNames[hand] =
-            m_evaluator.evaluateHand(std::span<int16_t, kHandSize>(hands[hand]->data(), kHandSize));
-        wins[hand] = payHand(static_cast<int>(hand), handNames[hand]);
+        finals[hand] = m_evaluator.evaluateHand(
+            std::span<int16_t, kHandSize>(hands[hand]->data(), kHandSize), *m_game);
+        wins[hand] = payHand(static_cast<int>(hand), finals[hand]);
         totalWin += wins[hand];
     }
     m_handBets.fill(0);
@@ -174,15 +183,16 @@ void cGameController::finishDraw() {
     m_awaitingDraw = false;
     m_view.disableHoldButtons();
     if (m_trainer)
-        m_trainer->drawn(handNames, bets, wins);
+        m_trainer->drawn(finals, bets, wins);
 }
 
-int16_t cGameController::payHand(int hand, std::string_view handName) {
-    if (handName.empty())
+int16_t cGameController::payHand(int hand, PayClass payClass) {
+    if (!m_game->pays(payClass))
         return 0;
-    const int16_t won = m_cashier.payout(handName, m_handBets[hand]);
+    const int16_t won = m_cashier.payout(payClass, m_handBets[hand], *m_game);
     // A missing banner stays hidden; picture failures in play are not reported.
-    m_view.showResultBanner(hand, picture_catalog::bannerPicture(handName));
+    m_view.showResultBanner(hand,
+                            picture_catalog::bannerPicture(handName(m_game->handOf(payClass))));
     return won;
 }
 
@@ -307,9 +317,10 @@ void cGameController::toggleHold(int position) {
 void cGameController::setGame(const GameInfo& game) {
     gameVariant = game.variant;
     deckMax = game.deckMax;
+    m_game = &standardGame(game);
     m_payTableFolder = picture_catalog::payTableFolder(game);
     if (m_trainer)
-        m_trainer->gameSelected(game);
+        m_trainer->gameSelected(*m_game);
 }
 
 MissingFile cGameController::showPayTable() {

@@ -15,6 +15,7 @@
 #include "control/sound_requests.h"
 #include "control/trainer_events.h"
 #include "core/dealer.h"
+#include "core/game.h"
 #include "eval/hand_evaluator.h"
 #include "pay/cashier.h"
 
@@ -48,8 +49,8 @@ public:
 private:
     void startDeal();
     void finishDraw();
-    // Evaluates and pays one hand (0 = hand 1) and shows its banner; returns the credits won.
-    int16_t payHand(int hand, std::string_view handName);
+    // Pays one hand (0 = hand 1) of that pay class and shows its banner; returns the credits won.
+    int16_t payHand(int hand, PayClass payClass);
     void setGame(const GameInfo& game);
     // Shows the balance and the pay table for the bet of hand 1.
     MissingFile showPayTable();
@@ -67,6 +68,7 @@ private:
     ISettingsStore& m_store;
     SoundManagerFactory m_makeSoundManager;
     ITrainerEvents* m_trainer;
+    const Game* m_game = nullptr;  // the game in play, one of the standard games
 
     int32_t m_credits = 0;
     int16_t m_totalBet = 0;

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "core/dealer.h"
+#include "core/game.h"
 
 class cResetBalanceDialog;
 
@@ -29,6 +30,9 @@ using HoldFlags = std::array<bool, kHandSize>;
 // The bets of hand 1 (bottom row), hand 2 and hand 3. A row whose bet is 0 does not play: it keeps
 // the card back and shows neither held copies nor drawn cards.
 using HandBets = std::array<int16_t, 3>;
+
+// The pay classes of the final hands 1, 2 and 3 in the game played.
+using FinalHands = std::array<PayClass, 3>;
 
 // Returned by the calls that load pictures: the relative path of the first picture that could not
 // be loaded, or nothing when every picture loaded.

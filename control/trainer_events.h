@@ -5,17 +5,17 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "control/game_view.h"
-#include "core/games.h"
+#include "core/game.h"
 
 class ITrainerEvents {
 public:
     virtual ~ITrainerEvents() = default;
 
-    // The game now selected: at start-up and on every game button.
-    virtual void gameSelected(const GameInfo& game) = 0;
+    // The game now selected: at start-up and on every game button. The game outlives the next
+    // gameSelected call.
+    virtual void gameSelected(const Game& game) = 0;
 
     // Five cards were dealt into hand 1 (and are now the cards hand 1 shows); bets are those of
     // the three hands.
@@ -28,8 +28,9 @@ public:
     // change the hold, and the game then goes on waiting for the draw.
     [[nodiscard]] virtual bool confirmDraw(const HoldFlags& discard) = 0;
 
-    // The draw is over. For hands 1..3: the final hand's name (empty for a losing hand and for a
-    // hand that did not play), its bet (0 when it did not play) and the credits it won.
-    virtual void drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+    // The draw is over. For hands 1..3: the final hand's pay class in the selected game (the
+    // losing class also for a hand that did not play), its bet (0 when it did not play) and the
+    // credits it won.
+    virtual void drawn(const FinalHands& finals, const HandBets& bets,
                        const std::array<int16_t, 3>& wins) = 0;
 };

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/games.h"
+
 // One hold of the deal on the table, valued for the hands in play.
 struct HoldRow {
     uint8_t heldMask = 0;        // bit p set: card p of hand 1 is kept
@@ -24,6 +26,7 @@ struct AnalysisReport {
     enum class Stage {
         noHand,       // no hand on the table yet (or the game just changed)
         calculating,  // a hand is on the table but the game's tables are not ready
+        unavailable,  // a hand is on the table and the analysis failed: no values will come
         holding,      // between the deal and the draw: every hold valued
         drawn         // after the draw: the hold played against the best
     };
@@ -31,8 +34,8 @@ struct AnalysisReport {
     std::string_view gameName;
     std::optional<double> bestReturn;  // the game's return under best play; nothing until known
     Stage stage = Stage::noHand;
+    const GameInfo* game = nullptr;  // the game's rules, an entry of kGames; once a game is chosen
     std::array<int16_t, 5> dealt{};  // hand 1's dealt cards (holding, drawn)
-    bool wildDeuces = false;         // the deuces are wild in this game
     int16_t totalBet = 0;            // credits bet on the hands in play
     std::vector<HoldRow> holds;      // the 32 holds, best first (holding, drawn)
     int playerHold = 0;              // index in holds of the player's current, or drawn, hold
@@ -41,7 +44,7 @@ struct AnalysisReport {
 // Deal was pressed to draw with a hold worth less than the best one.
 struct ErrorAlert {
     std::array<int16_t, 5> dealt{};
-    bool wildDeuces = false;
+    const GameInfo* game = nullptr;  // the game's rules, an entry of kGames
     HoldRow player;  // its lossAgainstBest is the average cost, in credits for the current bets
     HoldRow best;
 };

@@ -3,33 +3,13 @@
 #include <chrono>
 #include <random>
 
-CardTable cardTable;
-int32_t gameVariant = 333;
-int16_t deckMax = 51;
-
 CardTable makeCardTable() {
     CardTable table;
-    int16_t code = 0;
-    for (int16_t suit = 1; suit <= 4; ++suit) {
-        for (int16_t value = 3; value <= 13; ++value) {
-            table[code].setSuit(suit);
-            table[code].setValue(value);
-            ++code;
-        }
-        table[43 + suit].setSuit(suit);
-        table[43 + suit].setValue(1);
-        table[47 + suit].setSuit(suit);
-        table[47 + suit].setValue(kNaturalDeuceValue);
+    for (int16_t code = 0; code < kCardCount; ++code) {
+        table[code].setSuit(suitOf(code));
+        table[code].setValue(rankOf(code));
     }
-    table[52].setValue(15);
-    table[52].setSuit(kJokerSuit);
-    table[53].setValue(16);
-    table[53].setSuit(kJokerSuit);
     return table;
-}
-
-void buildCardTable() {
-    cardTable = makeCardTable();
 }
 
 namespace {

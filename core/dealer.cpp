@@ -15,7 +15,7 @@ bool cDealer::isCardInHand(int16_t code, const Hand& hand, int n) {
     return std::find(hand.begin(), hand.begin() + n, code) != hand.begin() + n;
 }
 
-void cDealer::dealCards() {
+void cDealer::dealCards(int16_t deckMax) {
     for (int position = 0; position < kHandSize; ++position) {
         int16_t code = 0;
         do {
@@ -27,7 +27,7 @@ void cDealer::dealCards() {
     }
 }
 
-void cDealer::replaceCard(Hand& hand, int position) {
+void cDealer::replaceCard(Hand& hand, int position, int16_t deckMax) {
     int16_t code = 0;
     do {
         code = randomCard(deckMax);
@@ -36,12 +36,12 @@ void cDealer::replaceCard(Hand& hand, int position) {
     hand[position] = code;
 }
 
-void cDealer::drawCards() {
+void cDealer::drawCards(int16_t deckMax) {
     for (int position = 0; position < kHandSize; ++position) {
         if (m_discard[position]) {
-            replaceCard(m_hand1, position);
-            replaceCard(m_hand2, position);
-            replaceCard(m_hand3, position);
+            replaceCard(m_hand1, position, deckMax);
+            replaceCard(m_hand2, position, deckMax);
+            replaceCard(m_hand3, position, deckMax);
         } else {
             m_hand2[position] = m_hand1[position];
             m_hand3[position] = m_hand1[position];

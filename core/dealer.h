@@ -22,11 +22,12 @@ public:
     static bool isCardInHand(int16_t code, const Hand& hand, int n);
 
     // Deals the same five distinct cards (codes 0..deckMax) into slots 0..4 of all three hands.
-    void dealCards();
+    void dealCards(int16_t deckMax);
 
     // Refills every position whose m_discard flag is set, hand by hand, each hand drawing from
-    // its own deck minus every card it has held; held positions are copied from hand 1.
-    void drawCards();
+    // its own deck (codes 0..deckMax) minus every card it has held; held positions are copied
+    // from hand 1.
+    void drawCards(int16_t deckMax);
 
     Hand m_hand1{};
     Hand m_hand2{};
@@ -35,5 +36,5 @@ public:
     std::array<bool, kHandSize> m_discard{};
 
 private:
-    static void replaceCard(Hand& hand, int position);
+    static void replaceCard(Hand& hand, int position, int16_t deckMax);
 };

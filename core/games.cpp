@@ -1,6 +1,7 @@
 #include "core/games.h"
 
-#include "core/constants.h"
+#include <algorithm>
+#include <stdexcept>
 
 const GameInfo* findGame(int32_t variant) {
     for (const GameInfo& game : kGames) {
@@ -19,25 +20,9 @@ CardTable cardTableFor(const GameInfo& game) {
     return table;
 }
 
-void makeDeucesWild() {
-    for (int16_t code = 0; code <= deckMax; ++code) {
-        if (cardTable[code].getValue() == kNaturalDeuceValue)
-            cardTable[code].setValue(kWildValue);
-    }
-}
-
-void restoreDeuces() {
-    for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code) {
-        cardTable[code].setValue(kNaturalDeuceValue);
-    }
-}
-
-void selectGame(const GameInfo& game) {
-    gameVariant = game.variant;
-    deckMax = game.deckMax;
-    if (game.wildDeuces) {
-        makeDeucesWild();
-    } else {
-        restoreDeuces();
-    }
+size_t gameIndex(const GameInfo& game) {
+    const GameInfo* known = findGame(game.variant);
+    if (known == nullptr)
+        throw std::invalid_argument("not one of the eight games");
+    return static_cast<size_t>(known - kGames.data());
 }

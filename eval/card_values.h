@@ -9,16 +9,16 @@
 #include <cstdint>
 #include <span>
 
+#include "core/card_codes.h"
 #include "core/constants.h"
 #include "eval/merge_sort.h"
 
 // The five card values of a hand, in an order of the reader's choosing.
 using ValueList = std::array<int16_t, 5>;
 
-// The five cards of a hand, read only, with the card table they are read through: the game's
-// global cardTable, or a table of the caller's own that no game selection changes (the analysis
-// keeps one per game, so that worker threads never read values the game is rewriting). Every
-// code must lie in 0..53; the codes and the table must outlive the view, and neither may change
+// The five cards of a hand, read only, with the card table they are read through: the table of
+// the game being played, which gives the deuces their values in that game. Every code must lie
+// in 0..53; the codes and the table must outlive the view, and neither may change
 // while it is in use: the view sorts the five values once, when it is made, for every check to
 // share.
 class FiveCards {
@@ -43,16 +43,6 @@ private:
     const CardTable* m_table;
     ValueList m_sortedValues;
 };
-
-inline constexpr int16_t kAce = 1;
-inline constexpr int16_t kTen = 10;
-inline constexpr int16_t kJack = 11;
-inline constexpr int16_t kQueen = 12;
-inline constexpr int16_t kKing = 13;
-// The value an ace takes when it plays high in a straight.
-inline constexpr int16_t kAceHigh = 14;
-// Every card of a higher value is wild.
-inline constexpr int16_t kHighestNaturalValue = 13;
 
 // The values of the five cards, ascending.
 inline ValueList sortedValues(const FiveCards& hand) {

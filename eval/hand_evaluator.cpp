@@ -1,45 +1,33 @@
 #include "eval/hand_evaluator.h"
 
-#include "core/constants.h"
-#include "core/games.h"
-#include "eval/hand_names.h"
-
-using namespace hand_names;
-
 void cHandEvaluator::HE_Initialize() {
-    m_evaluators.emplace(m_table);
+    m_evaluators.emplace();
 }
 
-std::string_view cHandEvaluator::evaluateHand(std::span<int16_t, 5> hand) const {
-    return evaluateHand(hand, gameVariant);
-}
-
-std::string_view cHandEvaluator::evaluateHand(std::span<int16_t, 5> hand, int32_t variant) const {
+HandRank cHandEvaluator::rankHand(std::span<int16_t, 5> hand, const Game& game) const {
     if (!m_evaluators)
-        return kNone;
+        return HandRank::none;
     const Evaluators& e = *m_evaluators;
-    switch (variant) {
-        case kGameJacksOrBetter:
-            return e.jacksOrBetter.evaluateHand(hand);
-        case kGameTensOrBetter:
-            return e.tensOrBetter.evaluateHand(hand);
-        case kGameBonusPoker:
-        case kGameDoubleBonusPoker: {
-            const std::string_view name = e.jacksOrBetter.evaluateHand(hand);
-            return name == kFourOfAKind ? e.jacksOrBetter.whatFlavorOfFourOfAKind(hand) : name;
+    const CardTable& cards = game.cards();
+    switch (game.family()) {
+        case HandFamily::jacksOrBetter: {
+            const HandRank rank = e.jacksOrBetter.evaluateHand(hand, cards);
+            if (rank == HandRank::fourOfAKind && game.splitsFourOfAKind())
+                return e.jacksOrBetter.whatFlavorOfFourOfAKind(hand, cards);
+            return rank;
         }
-        case kGameJokerPoker:
-            return e.jokerPoker.evaluateHand(hand);
-        case kGameDoubleJokerPoker: {
-            const std::string_view name = e.jokerPoker.evaluateHand(hand);
-            return name == kKingsOrBetter ? kNone : name;
-        }
-        case kGameDeucesWild:
-        case kGameDeucesAndJoker: {
-            const std::string_view name = e.wildPoker.evaluateHand(hand);
-            return name == kTwoPair || name == kKingsOrBetter ? kNone : name;
-        }
-        default:
-            return kNone;
+        case HandFamily::tensOrBetter:
+            return e.tensOrBetter.evaluateHand(hand, cards);
+        case HandFamily::joker:
+            return e.jokerPoker.evaluateHand(hand, cards);
+        case HandFamily::deucesWild:
+            return e.wildPoker.evaluateHand(hand, cards);
     }
+    return HandRank::none;
+}
+
+PayClass cHandEvaluator::evaluateHand(std::span<int16_t, 5> hand, const Game& game) const {
+    // The pay table is the game's filter of the evaluators' names: a pair of kings in Double
+    // Joker Poker, or two pairs and a pair of kings in the deuces games, have no row and lose.
+    return game.classOf(rankHand(hand, game));
 }

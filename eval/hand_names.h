@@ -1,10 +1,13 @@
 #pragma once
 
-// The names of poker hands. Evaluators return them, the pay tables look them up, and each
-// winning name is also the base name of its result banner picture. The empty name is a losing hand.
+// The names of poker hands as players read them: the window shows them, each winning name is also
+// the base name of its result banner picture, and the tool and the settings file write them. The
+// empty name is a losing hand. Everywhere else a hand travels as its HandRank.
 
 #include <array>
 #include <string_view>
+
+#include "core/hand_rank.h"
 
 namespace hand_names {
 
@@ -29,12 +32,21 @@ inline constexpr std::string_view kJacksOrBetter = "Jacks or Better";
 inline constexpr std::string_view kTensOrBetter = "Tens or Better";
 inline constexpr std::string_view kKingsOrBetter = "Kings or Better";
 
-// Every winning name, strongest first.
-inline constexpr std::array<std::string_view, 19> kAllWinning{
-    kFiveWild,    kNaturalRoyalFlush, kRoyalFlush,   kFourDeuces,     kWildRoyalFlush,
-    kFiveOfAKind, kStraightFlush,     kFourAces,     kFourOfAKind234, kFourOfAKind5ToK,
-    kFourOfAKind, kFullHouse,         kFlush,        kStraight,       kThreeOfAKind,
-    kTwoPair,     kJacksOrBetter,     kTensOrBetter, kKingsOrBetter,
+// By HandRank: the empty name, then every winning name, strongest first.
+inline constexpr std::array<std::string_view, kHandRankCount> kByRank{
+    kNone,       kFiveWild,       kNaturalRoyalFlush, kRoyalFlush,
+    kFourDeuces, kWildRoyalFlush, kFiveOfAKind,       kStraightFlush,
+    kFourAces,   kFourOfAKind234, kFourOfAKind5ToK,   kFourOfAKind,
+    kFullHouse,  kFlush,          kStraight,          kThreeOfAKind,
+    kTwoPair,    kJacksOrBetter,  kTensOrBetter,      kKingsOrBetter,
 };
 
 }  // namespace hand_names
+
+// The name of the hand; empty for HandRank::none.
+constexpr std::string_view handName(HandRank rank) {
+    return hand_names::kByRank[static_cast<size_t>(rank)];
+}
+
+static_assert(handName(HandRank::kingsOrBetter) == hand_names::kKingsOrBetter);
+static_assert(handName(HandRank::fourOfAKind234) == hand_names::kFourOfAKind234);

@@ -11,9 +11,9 @@ int cHE_JokerPoker::countWilds(const FiveCards& hand) {
     return 0;
 }
 
-std::string_view cHE_JokerPoker::evaluateHand(std::span<int16_t, 5> codes) const {
+HandRank cHE_JokerPoker::evaluateHand(std::span<int16_t, 5> codes, const CardTable& cards) const {
     sortFive(codes);
-    const FiveCards hand(codes, m_table);
+    const FiveCards hand(codes, cards);
     switch (countWilds(hand)) {
         case 1:
             return wild_orders::oneWildOrder(hand, countWilds);

@@ -5,10 +5,8 @@
 // value checks speak about the natural cards alone, since every wild value (15, 16) is above
 // every natural value and matches none of them.
 
-#include <string_view>
-
+#include "core/hand_rank.h"
 #include "eval/card_values.h"
-#include "eval/hand_names.h"
 
 namespace natural_checks {
 
@@ -79,19 +77,19 @@ inline bool isHighPair(const FiveCards& hand, int16_t pairThreshold) {
     return false;
 }
 
-// For a four-of-a-kind hand, in any order: "Four Aces", "Four of a Kind - 2,3,4" or
-// "Four of a Kind - 5 to K" by the value of the four. Of any three cards of such a hand at least
+// For a four-of-a-kind hand, in any order: four aces, four of 2 to 4 or four of 5 to king, by
+// the value of the four. Of any three cards of such a hand at least
 // two belong to the four, so the first three cards decide.
-inline std::string_view whatFlavorOfFourOfAKind(const FiveCards& hand) {
+inline HandRank whatFlavorOfFourOfAKind(const FiveCards& hand) {
     const int16_t x = hand.valueAt(0);
     const int16_t y = hand.valueAt(1);
     const int16_t z = hand.valueAt(2);
     const int16_t four = (x == y || x == z) ? x : y;
     if (four == kAce)
-        return hand_names::kFourAces;
-    if (four <= 4)
-        return hand_names::kFourOfAKind234;
-    return hand_names::kFourOfAKind5ToK;
+        return HandRank::fourAces;
+    if (four < kFive)
+        return HandRank::fourOfAKind234;
+    return HandRank::fourOfAKind5ToK;
 }
 
 }  // namespace natural_checks

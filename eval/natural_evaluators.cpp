@@ -3,11 +3,12 @@
 #include "eval/merge_sort.h"
 #include "eval/natural_checks.h"
 
-std::string_view cHE_NaturalDeck::evaluateHand(std::span<int16_t, 5> codes) const {
+HandRank cHE_NaturalDeck::evaluateHand(std::span<int16_t, 5> codes, const CardTable& cards) const {
     sortFive(codes);
-    return rankNaturalHand(FiveCards(codes, m_table), m_ranking);
+    return rankNaturalHand(FiveCards(codes, cards), m_ranking);
 }
 
-std::string_view cHE_NaturalDeck::whatFlavorOfFourOfAKind(std::span<const int16_t, 5> hand) const {
-    return natural_checks::whatFlavorOfFourOfAKind(FiveCards(hand, m_table));
+HandRank cHE_NaturalDeck::whatFlavorOfFourOfAKind(std::span<const int16_t, 5> hand,
+                                                  const CardTable& cards) const {
+    return natural_checks::whatFlavorOfFourOfAKind(FiveCards(hand, cards));
 }

@@ -2,43 +2,38 @@
 
 // The evaluators of the games without wild cards: Jacks or Better (also serving Bonus Poker and
 // Double Bonus Poker) and Tens or Better. One algorithm; the two differ only in the lowest paying
-// pair and its name. Stateless: one instance serves every hand.
+// pair and its name. Stateless: one instance serves every hand of every game.
 
 #include <cstdint>
 #include <span>
-#include <string_view>
 
+#include "core/hand_rank.h"
 #include "eval/card_values.h"
 #include "eval/natural_ranking.h"
 
 class cHE_NaturalDeck {
 public:
-    // The name of the hand, empty for a losing hand. Sorts the five codes ascending in place
-    // first. Allocates nothing.
-    std::string_view evaluateHand(std::span<int16_t, 5> hand) const;
+    // The hand, HandRank::none for a losing hand, reading the cards through cards (the game's
+    // card table). Sorts the five codes ascending in place first. Allocates nothing.
+    HandRank evaluateHand(std::span<int16_t, 5> hand, const CardTable& cards) const;
 
-    // For a four-of-a-kind hand in any order: "Four Aces", "Four of a Kind - 2,3,4" or
-    // "Four of a Kind - 5 to K".
-    std::string_view whatFlavorOfFourOfAKind(std::span<const int16_t, 5> hand) const;
+    // For a four-of-a-kind hand in any order: four aces, four of 2 to 4 or four of 5 to king.
+    HandRank whatFlavorOfFourOfAKind(std::span<const int16_t, 5> hand,
+                                     const CardTable& cards) const;
 
 protected:
-    // Reads the cards through table, which must outlive the evaluator.
-    constexpr cHE_NaturalDeck(const NaturalRanking& ranking, const CardTable& table)
-        : m_ranking(ranking), m_table(table) {}
+    explicit constexpr cHE_NaturalDeck(const NaturalRanking& ranking) : m_ranking(ranking) {}
 
 private:
     const NaturalRanking& m_ranking;
-    const CardTable& m_table;
 };
 
 class cHE_JacksOrBetter : public cHE_NaturalDeck {
 public:
-    explicit constexpr cHE_JacksOrBetter(const CardTable& table = cardTable)
-        : cHE_NaturalDeck(kJacksOrBetterRanking, table) {}
+    constexpr cHE_JacksOrBetter() : cHE_NaturalDeck(kJacksOrBetterRanking) {}
 };
 
 class cHE_TensOrBetter : public cHE_NaturalDeck {
 public:
-    explicit constexpr cHE_TensOrBetter(const CardTable& table = cardTable)
-        : cHE_NaturalDeck(kTensOrBetterRanking, table) {}
+    constexpr cHE_TensOrBetter() : cHE_NaturalDeck(kTensOrBetterRanking) {}
 };

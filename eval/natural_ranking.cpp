@@ -4,25 +4,25 @@
 
 using namespace natural_checks;
 
-std::string_view rankNaturalHand(const FiveCards& hand, const NaturalRanking& ranking) {
+HandRank rankNaturalHand(const FiveCards& hand, const NaturalRanking& ranking) {
     if (isFlush(hand)) {
         if (isStraight(hand) && isRoyal(hand))
-            return ranking.royalFlushName;
+            return ranking.royalFlush;
         if (isStraight(hand))
-            return hand_names::kStraightFlush;
-        return hand_names::kFlush;
+            return HandRank::straightFlush;
+        return HandRank::flush;
     }
     if (isStraight(hand))
-        return hand_names::kStraight;
+        return HandRank::straight;
     if (isFourOfAKind(hand))
-        return hand_names::kFourOfAKind;
+        return HandRank::fourOfAKind;
     if (isFullHouse(hand))
-        return hand_names::kFullHouse;
+        return HandRank::fullHouse;
     if (isThreeOfAKind(hand))
-        return hand_names::kThreeOfAKind;
+        return HandRank::threeOfAKind;
     if (isTwoPair(hand))
-        return hand_names::kTwoPair;
+        return HandRank::twoPair;
     if (isHighPair(hand, ranking.pairThreshold))
-        return ranking.highPairName;
-    return hand_names::kNone;
+        return ranking.highPair;
+    return HandRank::none;
 }

@@ -5,25 +5,24 @@
 // flush and in the lowest paying pair.
 
 #include <cstdint>
-#include <string_view>
 
+#include "core/hand_rank.h"
 #include "eval/card_values.h"
-#include "eval/hand_names.h"
 
 struct NaturalRanking {
-    std::string_view royalFlushName;
+    HandRank royalFlush;
     // A pair pays when its value is above this, or when it is a pair of aces.
     int16_t pairThreshold;
-    std::string_view highPairName;
+    HandRank highPair;
 };
 
-inline constexpr NaturalRanking kJacksOrBetterRanking{hand_names::kRoyalFlush, kTen,
-                                                      hand_names::kJacksOrBetter};
-inline constexpr NaturalRanking kTensOrBetterRanking{hand_names::kRoyalFlush, kTen - 1,
-                                                     hand_names::kTensOrBetter};
-inline constexpr NaturalRanking kKingsOrBetterRanking{hand_names::kNaturalRoyalFlush, kQueen,
-                                                      hand_names::kKingsOrBetter};
+inline constexpr NaturalRanking kJacksOrBetterRanking{HandRank::royalFlush, kTen,
+                                                      HandRank::jacksOrBetter};
+inline constexpr NaturalRanking kTensOrBetterRanking{HandRank::royalFlush, kTen - 1,
+                                                     HandRank::tensOrBetter};
+inline constexpr NaturalRanking kKingsOrBetterRanking{HandRank::naturalRoyalFlush, kQueen,
+                                                      HandRank::kingsOrBetter};
 
-// The name of the hand under that ranking; the empty name for a losing hand. The hand is only
-// read. With one deck of distinct cards a flush holds no pair, so the flush is tested first.
-std::string_view rankNaturalHand(const FiveCards& hand, const NaturalRanking& ranking);
+// The hand under that ranking; HandRank::none for a losing hand. The hand is only read. With one
+// deck of distinct cards a flush holds no pair, so the flush is tested first.
+HandRank rankNaturalHand(const FiveCards& hand, const NaturalRanking& ranking);

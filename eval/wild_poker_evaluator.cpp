@@ -1,10 +1,7 @@
 #include "eval/wild_poker_evaluator.h"
 
-#include "eval/hand_names.h"
 #include "eval/merge_sort.h"
 #include "eval/wild_orders.h"
-
-using namespace hand_names;
 
 int cHE_WildPoker::countWilds(const FiveCards& hand) {
     int wilds = 0;
@@ -42,7 +39,7 @@ bool cHE_WildPoker::isStraightThreeWilds(const FiveCards& hand) {
     if (p == kAce) {
         if (q == kAce)
             return false;
-        if (q <= 5)
+        if (q <= kFive)
             return true;
         return q >= kTen;
     }
@@ -71,30 +68,30 @@ bool cHE_WildPoker::isWildRoyalFourWilds(const FiveCards& hand) {
     return value == kAce || value >= kTen;
 }
 
-std::string_view cHE_WildPoker::threeWildsOrder(const FiveCards& hand) {
+HandRank cHE_WildPoker::threeWildsOrder(const FiveCards& hand) {
     if (isWildRoyalThreeWilds(hand))
-        return kWildRoyalFlush;
+        return HandRank::wildRoyalFlush;
     if (isFiveOfAKindThreeWilds(hand))
-        return kFiveOfAKind;
+        return HandRank::fiveOfAKind;
     if (isStraightFlushThreeWilds(hand))
-        return kStraightFlush;
-    return kFourOfAKind;
+        return HandRank::straightFlush;
+    return HandRank::fourOfAKind;
 }
 
-std::string_view cHE_WildPoker::fourWildsOrder(const FiveCards& hand) {
+HandRank cHE_WildPoker::fourWildsOrder(const FiveCards& hand) {
     if (isFourDeuces(hand))
-        return kFourDeuces;
+        return HandRank::fourDeuces;
     if (isWildRoyalFourWilds(hand))
-        return kWildRoyalFlush;
-    return kFiveOfAKind;
+        return HandRank::wildRoyalFlush;
+    return HandRank::fiveOfAKind;
 }
 
-std::string_view cHE_WildPoker::evaluateHand(std::span<int16_t, 5> codes) const {
+HandRank cHE_WildPoker::evaluateHand(std::span<int16_t, 5> codes, const CardTable& cards) const {
     sortFive(codes);
-    const FiveCards hand(codes, m_table);
+    const FiveCards hand(codes, cards);
     switch (countWilds(hand)) {
         case 5:
-            return kFiveWild;
+            return HandRank::fiveWild;
         case 4:
             return fourWildsOrder(hand);
         case 3:

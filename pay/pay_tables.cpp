@@ -2,122 +2,117 @@
 
 #include <array>
 
-#include "core/games.h"
-#include "eval/hand_names.h"
-
 namespace {
 
-using namespace hand_names;
-
-constexpr std::array<PayRow, 9> kJacksOrBetterRows{{
-    {kRoyalFlush, 800},
-    {kStraightFlush, 50},
-    {kFourOfAKind, 25},
-    {kFullHouse, 9},
-    {kFlush, 6},
-    {kStraight, 4},
-    {kThreeOfAKind, 3},
-    {kTwoPair, 2},
-    {kJacksOrBetter, 1},
+constexpr std::array<PayLine, 9> kJacksOrBetterRows{{
+    {HandRank::royalFlush, 800},
+    {HandRank::straightFlush, 50},
+    {HandRank::fourOfAKind, 25},
+    {HandRank::fullHouse, 9},
+    {HandRank::flush, 6},
+    {HandRank::straight, 4},
+    {HandRank::threeOfAKind, 3},
+    {HandRank::twoPair, 2},
+    {HandRank::jacksOrBetter, 1},
 }};
 
-constexpr std::array<PayRow, 9> kTensOrBetterRows{{
-    {kRoyalFlush, 800},
-    {kStraightFlush, 50},
-    {kFourOfAKind, 20},
-    {kFullHouse, 5},
-    {kFlush, 5},
-    {kStraight, 4},
-    {kThreeOfAKind, 3},
-    {kTwoPair, 2},
-    {kTensOrBetter, 1},
+constexpr std::array<PayLine, 9> kTensOrBetterRows{{
+    {HandRank::royalFlush, 800},
+    {HandRank::straightFlush, 50},
+    {HandRank::fourOfAKind, 20},
+    {HandRank::fullHouse, 5},
+    {HandRank::flush, 5},
+    {HandRank::straight, 4},
+    {HandRank::threeOfAKind, 3},
+    {HandRank::twoPair, 2},
+    {HandRank::tensOrBetter, 1},
 }};
 
-constexpr std::array<PayRow, 11> kBonusPokerRows{{
-    {kRoyalFlush, 800},
-    {kStraightFlush, 50},
-    {kFourAces, 80},
-    {kFourOfAKind234, 40},
-    {kFourOfAKind5ToK, 25},
-    {kFullHouse, 8},
-    {kFlush, 5},
-    {kStraight, 4},
-    {kThreeOfAKind, 3},
-    {kTwoPair, 2},
-    {kJacksOrBetter, 1},
+constexpr std::array<PayLine, 11> kBonusPokerRows{{
+    {HandRank::royalFlush, 800},
+    {HandRank::straightFlush, 50},
+    {HandRank::fourAces, 80},
+    {HandRank::fourOfAKind234, 40},
+    {HandRank::fourOfAKind5ToK, 25},
+    {HandRank::fullHouse, 8},
+    {HandRank::flush, 5},
+    {HandRank::straight, 4},
+    {HandRank::threeOfAKind, 3},
+    {HandRank::twoPair, 2},
+    {HandRank::jacksOrBetter, 1},
 }};
 
-constexpr std::array<PayRow, 11> kDoubleBonusPokerRows{{
-    {kRoyalFlush, 800},
-    {kStraightFlush, 50},
-    {kFourAces, 160},
-    {kFourOfAKind234, 80},
-    {kFourOfAKind5ToK, 50},
-    {kFullHouse, 10},
-    {kFlush, 7},
-    {kStraight, 5},
-    {kThreeOfAKind, 3},
-    {kTwoPair, 1},
-    {kJacksOrBetter, 1},
+constexpr std::array<PayLine, 11> kDoubleBonusPokerRows{{
+    {HandRank::royalFlush, 800},
+    {HandRank::straightFlush, 50},
+    {HandRank::fourAces, 160},
+    {HandRank::fourOfAKind234, 80},
+    {HandRank::fourOfAKind5ToK, 50},
+    {HandRank::fullHouse, 10},
+    {HandRank::flush, 7},
+    {HandRank::straight, 5},
+    {HandRank::threeOfAKind, 3},
+    {HandRank::twoPair, 1},
+    {HandRank::jacksOrBetter, 1},
 }};
 
-constexpr std::array<PayRow, 11> kJokerPokerRows{{
-    {kNaturalRoyalFlush, 940},
-    {kFiveOfAKind, 200},
-    {kWildRoyalFlush, 100},
-    {kStraightFlush, 50},
-    {kFourOfAKind, 20},
-    {kFullHouse, 7},
-    {kFlush, 5},
-    {kStraight, 3},
-    {kThreeOfAKind, 2},
-    {kTwoPair, 1},
-    {kKingsOrBetter, 1},
+constexpr std::array<PayLine, 11> kJokerPokerRows{{
+    {HandRank::naturalRoyalFlush, 940},
+    {HandRank::fiveOfAKind, 200},
+    {HandRank::wildRoyalFlush, 100},
+    {HandRank::straightFlush, 50},
+    {HandRank::fourOfAKind, 20},
+    {HandRank::fullHouse, 7},
+    {HandRank::flush, 5},
+    {HandRank::straight, 3},
+    {HandRank::threeOfAKind, 2},
+    {HandRank::twoPair, 1},
+    {HandRank::kingsOrBetter, 1},
 }};
 
-constexpr std::array<PayRow, 10> kDoubleJokerPokerRows{{
-    {kNaturalRoyalFlush, 800},
-    {kWildRoyalFlush, 100},
-    {kFiveOfAKind, 50},
-    {kStraightFlush, 25},
-    {kFourOfAKind, 9},
-    {kFullHouse, 5},
-    {kFlush, 4},
-    {kStraight, 3},
-    {kThreeOfAKind, 2},
-    {kTwoPair, 1},
+constexpr std::array<PayLine, 10> kDoubleJokerPokerRows{{
+    {HandRank::naturalRoyalFlush, 800},
+    {HandRank::wildRoyalFlush, 100},
+    {HandRank::fiveOfAKind, 50},
+    {HandRank::straightFlush, 25},
+    {HandRank::fourOfAKind, 9},
+    {HandRank::fullHouse, 5},
+    {HandRank::flush, 4},
+    {HandRank::straight, 3},
+    {HandRank::threeOfAKind, 2},
+    {HandRank::twoPair, 1},
 }};
 
-constexpr std::array<PayRow, 10> kDeucesWildRows{{
-    {kNaturalRoyalFlush, 800},
-    {kFourDeuces, 200},
-    {kWildRoyalFlush, 25},
-    {kFiveOfAKind, 15},
-    {kStraightFlush, 9},
-    {kFourOfAKind, 5},
-    {kFullHouse, 3},
-    {kFlush, 2},
-    {kStraight, 2},
-    {kThreeOfAKind, 1},
+constexpr std::array<PayLine, 10> kDeucesWildRows{{
+    {HandRank::naturalRoyalFlush, 800},
+    {HandRank::fourDeuces, 200},
+    {HandRank::wildRoyalFlush, 25},
+    {HandRank::fiveOfAKind, 15},
+    {HandRank::straightFlush, 9},
+    {HandRank::fourOfAKind, 5},
+    {HandRank::fullHouse, 3},
+    {HandRank::flush, 2},
+    {HandRank::straight, 2},
+    {HandRank::threeOfAKind, 1},
 }};
 
-constexpr std::array<PayRow, 11> kDeucesAndJokerRows{{
-    {kFiveWild, 2000},
-    {kNaturalRoyalFlush, 800},
-    {kFourDeuces, 25},
-    {kWildRoyalFlush, 12},
-    {kFiveOfAKind, 9},
-    {kStraightFlush, 6},
-    {kFourOfAKind, 3},
-    {kFullHouse, 3},
-    {kFlush, 3},
-    {kStraight, 2},
-    {kThreeOfAKind, 1},
+constexpr std::array<PayLine, 11> kDeucesAndJokerRows{{
+    {HandRank::fiveWild, 2000},
+    {HandRank::naturalRoyalFlush, 800},
+    {HandRank::fourDeuces, 25},
+    {HandRank::wildRoyalFlush, 12},
+    {HandRank::fiveOfAKind, 9},
+    {HandRank::straightFlush, 6},
+    {HandRank::fourOfAKind, 3},
+    {HandRank::fullHouse, 3},
+    {HandRank::flush, 3},
+    {HandRank::straight, 2},
+    {HandRank::threeOfAKind, 1},
 }};
 
 }  // namespace
 
-std::span<const PayRow> payTableRows(int32_t variant) {
+std::span<const PayLine> standardPayTable(int32_t variant) {
     switch (variant) {
         case kGameJacksOrBetter:
             return kJacksOrBetterRows;
@@ -138,14 +133,4 @@ std::span<const PayRow> payTableRows(int32_t variant) {
         default:
             return {};
     }
-}
-
-size_t payRowOf(std::span<const PayRow> rows, std::string_view handName) {
-    if (handName.empty())
-        return rows.size();
-    for (size_t row = 0; row < rows.size(); ++row) {
-        if (rows[row].handName == handName)
-            return row;
-    }
-    return rows.size();
 }

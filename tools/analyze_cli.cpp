@@ -14,11 +14,11 @@
 #include <string_view>
 
 #include "analysis/game_return.h"
-#include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
 #include "analysis/parallel_for.h"
-#include "core/games.h"
+#include "core/game.h"
+#include "pay/standard_games.h"
 #include "tools/census.h"
 #include "tools/deal_audit.h"
 #include "tools/hand_report.h"
@@ -85,11 +85,11 @@ std::optional<Integer> parseInteger(const std::string& text) {
 
 // Read as plain decimal like every other number of the command line, so that a leading zero is
 // not taken for octal nor "0x" for hexadecimal.
-const GameInfo& gameWithCode(const std::string& text) {
+const Game& gameWithCode(const std::string& text) {
     const std::optional<int32_t> code = parseInteger<int32_t>(text);
     if (!code)
         throw UsageError("bad game code '" + text + "' for --game (333 to 340)");
-    const GameInfo* game = findGame(*code);
+    const Game* game = findStandardGame(*code);
     if (game == nullptr) {
         throw UsageError("unknown game " + std::to_string(*code) + " (games are 333 to 340)");
     }
@@ -105,19 +105,20 @@ int64_t dealCount(const std::string& text) {
     return *count;
 }
 
-int16_t cardCode(const std::string& text, const GameInfo& game) {
+int16_t cardCode(const std::string& text, const Game& game) {
     const std::optional<int> parsed = parseInteger<int>(text);
     if (!parsed)
         throw UsageError("bad card code '" + text + "'");
     const int code = *parsed;
-    if (code < 0 || code > game.deckMax) {
-        throw UsageError("card code " + text + " is outside the deck of " + std::string(game.name) +
-                         " (0 to " + std::to_string(game.deckMax) + ")");
+    if (code < 0 || code > game.deckMax()) {
+        throw UsageError("card code " + text + " is outside the deck of " +
+                         std::string(game.name()) + " (0 to " + std::to_string(game.deckMax()) +
+                         ")");
     }
     return static_cast<int16_t>(code);
 }
 
-std::array<int16_t, 5> cardCodes(const std::vector<std::string>& texts, const GameInfo& game) {
+std::array<int16_t, 5> cardCodes(const std::vector<std::string>& texts, const Game& game) {
     if (texts.size() != 5) {
         throw UsageError("needs five card codes, got " + std::to_string(texts.size()));
     }
@@ -158,7 +159,7 @@ void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables
     for (int number = 1; std::getline(in, line); ++number) {
         Deal dealt;
         try {
-            dealt = cardCodes(wordsOf(line), tables.rules().game());
+            dealt = cardCodes(wordsOf(line), tables.game());
         } catch (const UsageError& e) {
             throw UsageError("line " + std::to_string(number) + ": " + e.what());
         }
@@ -168,28 +169,26 @@ void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables
     }
 }
 
-void runHolds(const AnalyzeStreams& io, const GameInfo& game,
-              const std::vector<std::string>& cards) {
+void runHolds(const AnalyzeStreams& io, const Game& game, const std::vector<std::string>& cards) {
     // Checked before the tables are built, so bad input is answered at once.
     std::optional<Deal> dealt;
     if (!cards.empty())
         dealt = cardCodes(cards, game);
-    const GameRules rules(game);
-    const GameTables tables(rules, defaultThreadCount());
+    const GameTables tables(game, defaultThreadCount());
     if (dealt)
         printDealHolds(io.out, tables, *dealt);
     else
         printHoldsOfEveryLine(io.in, io.out, tables);
 }
 
-void runReturn(const AnalyzeStreams& io, const GameInfo& game) {
+void runReturn(const AnalyzeStreams& io, const Game& game) {
     std::ostringstream discard;
     ProgressLine progress(io.errIsTerminal ? io.err : discard,
-                          "kelvory-analyze: " + std::string(game.name));
-    const GameRules rules(game);
-    const GameTables tables(rules, defaultThreadCount());
-    printReturn(io.out, computeReturn(tables, defaultThreadCount(),
-                                      [&](double fraction) { progress.show(fraction); }));
+                          "kelvory-analyze: " + std::string(game.name()));
+    const GameTables tables(game, defaultThreadCount());
+    printReturn(io.out, game, computeReturn(tables, defaultThreadCount(), [&](double fraction) {
+                    progress.show(fraction);
+                }));
 }
 
 // The prefix followed by the byte in two hexadecimal digits.
@@ -291,7 +290,7 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
             throw UsageError(
                 "missing command: census, eval, deal-audit, holds or return (see --help)");
         }
-        const GameInfo& info = gameWithCode(game);
+        const Game& info = gameWithCode(game);
         if (census->parsed())
             printCensus(out, takeCensus(info));
         if (eval->parsed())

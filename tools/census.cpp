@@ -1,35 +1,24 @@
 #include "tools/census.h"
 
-#include <algorithm>
-
-#include "core/constants.h"
 #include "eval/every_hand.h"
 #include "eval/hand_evaluator.h"
 #include "eval/hand_names.h"
-#include "pay/pay_tables.h"
 
-Census takeCensus(const GameInfo& game) {
-    buildCardTable();
-    selectGame(game);
+Census takeCensus(const Game& game) {
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
 
-    Census census{{}, 0};
-    for (const PayRow& row : payTableRows(game.variant))
-        census.lines.push_back({row.handName, 0});
-    census.lines.push_back({hand_names::kNone, 0});
-
-    forEveryHand(game.deckMax, [&](const std::array<int16_t, 5>& dealt) {
+    std::array<int64_t, kMaxPayClasses> counts{};
+    int64_t total = 0;
+    forEveryHand(game.deckMax(), [&](const std::array<int16_t, 5>& dealt) {
         std::array<int16_t, 5> hand = dealt;
-        const std::string_view name = evaluator.evaluateHand(hand);
-        const auto line = std::find_if(census.lines.begin(), census.lines.end(),
-                                       [&](const CensusLine& l) { return l.handName == name; });
-        // A name the pay table does not list would go uncounted and show as a shortfall
-        // against the total.
-        if (line != census.lines.end())
-            ++line->count;
-        ++census.total;
+        ++counts[indexOf(evaluator.evaluateHand(hand, game))];
+        ++total;
     });
+
+    Census census{{}, total};
+    for (int payClass = 0; payClass < game.classCount(); ++payClass)
+        census.lines.push_back({handName(game.handOf(PayClass(payClass))), counts[payClass]});
     return census;
 }
 

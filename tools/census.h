@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/games.h"
+#include "core/game.h"
 
 struct CensusLine {
     std::string_view handName;  // empty for the losing hands
@@ -20,9 +20,8 @@ struct Census {
     int64_t total;
 };
 
-// Selects the game (so that its deuces are wild or natural as they should be) and names every
-// combination of five codes from 0..deckMax through the evaluator front.
-Census takeCensus(const GameInfo& game);
+// Names every combination of five codes of the game's deck through the evaluator front.
+Census takeCensus(const Game& game);
 
 // One line per census line, "COUNT<TAB>NAME" with "(none)" for the losing hands, then
 // "TOTAL<TAB>N".

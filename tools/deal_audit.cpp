@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/constants.h"
 #include "core/dealer.h"
 
 namespace {
@@ -14,19 +13,17 @@ void countCards(const Hand& hand, std::vector<int64_t>& counts) {
 
 }  // namespace
 
-std::vector<AuditLine> auditDeals(const GameInfo& game, int64_t games) {
-    buildCardTable();
-    selectGame(game);
-    const auto codes = static_cast<size_t>(game.deckMax) + 1;
+std::vector<AuditLine> auditDeals(const Game& game, int64_t games) {
+    const auto codes = static_cast<size_t>(game.deckSize());
     std::vector<int64_t> dealt(codes);
     std::array<std::vector<int64_t>, 3> drawn{
         std::vector<int64_t>(codes), std::vector<int64_t>(codes), std::vector<int64_t>(codes)};
     cDealer dealer;
     for (int64_t played = 0; played < games; ++played) {
         dealer.resetHands();
-        dealer.dealCards();
+        dealer.dealCards(game.deckMax());
         countCards(dealer.m_hand1, dealt);
-        dealer.drawCards();
+        dealer.drawCards(game.deckMax());
         countCards(dealer.m_hand1, drawn[0]);
         countCards(dealer.m_hand2, drawn[1]);
         countCards(dealer.m_hand3, drawn[2]);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/games.h"
+#include "core/game.h"
 #include "tools/chi_square.h"
 
 struct AuditLine {
@@ -16,10 +16,10 @@ struct AuditLine {
     ChiSquareResult result;
 };
 
-// Selects the game and plays `games` (1 or more) deals, each followed by a draw with nothing
+// Plays `games` (1 or more) deals of the game, each followed by a draw with nothing
 // held. Tests the five dealt cards of every deal, and each hand's five drawn cards, over the
 // codes 0..deckMax. Uses the game's own random draw as it is seeded.
-std::vector<AuditLine> auditDeals(const GameInfo& game, int64_t games);
+std::vector<AuditLine> auditDeals(const Game& game, int64_t games);
 
 // A header line, then one line per source: "SOURCE<TAB>CHI_SQUARE<TAB>DF<TAB>P_VALUE".
 void printAudit(std::ostream& out, const std::vector<AuditLine>& lines);

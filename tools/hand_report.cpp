@@ -1,20 +1,18 @@
 #include "tools/hand_report.h"
 
-#include "core/constants.h"
 #include "eval/hand_evaluator.h"
+#include "eval/hand_names.h"
 #include "pay/cashier.h"
 
-HandReport reportHand(const GameInfo& game, std::array<int16_t, 5> codes) {
-    buildCardTable();
-    selectGame(game);
+HandReport reportHand(const Game& game, std::array<int16_t, 5> codes) {
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
+    const PayClass payClass = evaluator.evaluateHand(codes, game);
 
-    HandReport report{evaluator.evaluateHand(codes), {}};
+    HandReport report{handName(game.handOf(payClass)), {}};
     const cCashier cashier;
-    for (int16_t bet = 1; bet <= 5; ++bet) {
-        report.payouts[bet - 1] = cashier.payout(report.handName, bet);
-    }
+    for (int16_t bet = 1; bet <= 5; ++bet)
+        report.payouts[bet - 1] = cashier.payout(payClass, bet, game);
     return report;
 }
 

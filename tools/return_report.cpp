@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "eval/hand_names.h"
+
 namespace {
 
 std::string fixed(double value, int decimals) {
@@ -13,11 +15,12 @@ std::string fixed(double value, int decimals) {
 
 }  // namespace
 
-void printReturn(std::ostream& out, const GameReturn& result) {
+void printReturn(std::ostream& out, const Game& game, const GameReturn& result) {
     for (const ReturnLine& line : result.lines) {
-        out << (line.handName.empty() ? "(none)" : line.handName) << '\t' << line.combinations
-            << '\t' << fixed(result.probability(line), 12) << '\t'
-            << fixed(result.contribution(line), 12) << '\n';
+        const std::string_view name = handName(game.handOf(line.payClass));
+        out << (name.empty() ? "(none)" : name) << '\t' << line.combinations << '\t'
+            << fixed(result.probability(line), 12) << '\t' << fixed(result.contribution(line), 12)
+            << '\n';
     }
     out << "RETURN\t" << fixed(result.value(), 8) << '\n';
 }

@@ -9,4 +9,4 @@
 // "NAME<TAB>COMBINATIONS<TAB>PROBABILITY<TAB>RETURN" for each pay-table row in order and then
 // "(none)" for the losing hands, the probability and the line's share of the return to 12
 // decimals; then "RETURN<TAB>R" with the whole return to 8 decimals.
-void printReturn(std::ostream& out, const GameReturn& result);
+void printReturn(std::ostream& out, const Game& game, const GameReturn& result);

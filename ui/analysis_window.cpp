@@ -39,6 +39,8 @@ QString statusText(const AnalysisReport& report) {
             return "Deal a hand to see every hold valued.";
         case Stage::calculating:
             return "calculating";
+        case Stage::unavailable:
+            return "The analysis is not available: the game plays on without it.";
         case Stage::holding:
             return "Every hold of this deal, best first. " + bets;
         case Stage::drawn:
@@ -66,9 +68,8 @@ QString costText(const AnalysisReport& report, const HoldRow& player) {
 }
 
 bool hasWildCards(const AnalysisReport& report) {
-    return std::any_of(report.dealt.begin(), report.dealt.end(), [&report](int16_t code) {
-        return cardSymbol(code, report.wildDeuces).wild;
-    });
+    return std::any_of(report.dealt.begin(), report.dealt.end(),
+                       [&report](int16_t code) { return isWild(code, *report.game); });
 }
 
 }  // namespace
@@ -169,9 +170,9 @@ void AnalysisWindow::showSummary(const AnalysisReport& report) {
     const HoldRow& player = report.holds[report.playerHold];
     const HoldRow& best = report.holds.front();
     m_playerCaption->setText(report.stage == Stage::drawn ? "You held" : "Your hold");
-    m_playerHold->setHold(report.dealt, player.heldMask, report.wildDeuces);
+    m_playerHold->setHold(report.dealt, player.heldMask, *report.game);
     m_playerWin->setText(winText(player));
-    m_bestHold->setHold(report.dealt, best.heldMask, report.wildDeuces);
+    m_bestHold->setHold(report.dealt, best.heldMask, *report.game);
     m_bestWin->setText(winText(best));
     m_cost->setText(costText(report, player));
     QPalette palette = m_cost->palette();

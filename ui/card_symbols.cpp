@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QRectF>
 
-#include "core/constants.h"
+#include "core/card_codes.h"
 #include "ui/trainer_style.h"
 
 namespace {
@@ -15,13 +15,13 @@ constexpr qreal kTallFaceFrom = 36;  // boxes at least this high get rank over s
 
 QString rankText(int16_t value) {
     switch (value) {
-        case 1:
+        case kAce:
             return "A";
-        case 11:
+        case kJack:
             return "J";
-        case 12:
+        case kQueen:
             return "Q";
-        case 13:
+        case kKing:
             return "K";
         default:
             return QString::number(value);
@@ -30,13 +30,13 @@ QString rankText(int16_t value) {
 
 QString suitText(int16_t suit) {
     switch (suit) {
-        case 1:
+        case kSpades:
             return "♠";
-        case 2:
+        case kHearts:
             return "♥";
-        case 3:
+        case kDiamonds:
             return "♦";
-        case 4:
+        case kClubs:
             return "♣";
         default:
             return "★";
@@ -80,26 +80,24 @@ QString CardSymbol::text() const {
     return rank + suit + (wild ? " wild" : "");
 }
 
-CardSymbol cardSymbol(int16_t code, bool wildDeuces) {
-    static const CardTable cards = makeCardTable();
-    const cCard& card = cards.at(code);
+CardSymbol cardSymbol(int16_t code, const GameInfo& game) {
     CardSymbol symbol;
-    symbol.suit = suitText(card.getSuit());
-    if (card.getSuit() == kJokerSuit) {
+    symbol.suit = suitText(suitOf(code));
+    if (isJoker(code)) {
         symbol.wild = true;
         return symbol;
     }
-    symbol.rank = rankText(card.getValue());
-    symbol.red = card.getSuit() == 2 || card.getSuit() == 3;
-    symbol.wild = wildDeuces && card.getValue() == kNaturalDeuceValue;
+    symbol.rank = rankText(rankOf(code));
+    symbol.red = suitOf(code) == kHearts || suitOf(code) == kDiamonds;
+    symbol.wild = isWild(code, game);
     return symbol;
 }
 
-QString heldCardsText(const std::array<int16_t, 5>& dealt, uint8_t heldMask, bool wildDeuces) {
+QString heldCardsText(const std::array<int16_t, 5>& dealt, uint8_t heldMask, const GameInfo& game) {
     QStringList held;
     for (size_t position = 0; position < dealt.size(); ++position) {
         if (heldMask & (1u << position))
-            held << cardSymbol(dealt[position], wildDeuces).text();
+            held << cardSymbol(dealt[position], game).text();
     }
     return held.isEmpty() ? QString("nothing") : held.join(' ');
 }
@@ -110,7 +108,7 @@ qreal naturalHoldWidth(qreal faceHeight) {
 }
 
 void paintHold(QPainter& painter, const QRectF& box, const std::array<int16_t, 5>& dealt,
-               uint8_t heldMask, bool wildDeuces, DiscardLook discardLook) {
+               uint8_t heldMask, const GameInfo& game, DiscardLook discardLook) {
     const qreal places = static_cast<qreal>(dealt.size());
     const qreal height = box.height();
     const qreal width =
@@ -122,10 +120,10 @@ void paintHold(QPainter& painter, const QRectF& box, const std::array<int16_t, 5
     for (size_t position = 0; position < dealt.size(); ++position) {
         const QRectF face(box.left() + position * (width + kGap), box.top(), width, height);
         if (heldMask & (1u << position)) {
-            paintFace(painter, face, cardSymbol(dealt[position], wildDeuces));
+            paintFace(painter, face, cardSymbol(dealt[position], game));
         } else if (discardLook == DiscardLook::faded) {
             painter.setOpacity(0.3);
-            paintFace(painter, face, cardSymbol(dealt[position], wildDeuces));
+            paintFace(painter, face, cardSymbol(dealt[position], game));
             painter.setOpacity(1);
         } else {
             painter.setPen(QPen(kEmptyPlace, 1));

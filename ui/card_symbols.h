@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/games.h"
+
 class QPainter;
 class QRectF;
 
@@ -21,12 +23,12 @@ struct CardSymbol {
     QString text() const;
 };
 
-// The symbol of a card code (0..53).
-CardSymbol cardSymbol(int16_t code, bool wildDeuces);
+// The symbol of a card code (0..53) in the game.
+CardSymbol cardSymbol(int16_t code, const GameInfo& game);
 
 // The cards of dealt that heldMask keeps (bit p: position p), left to right and separated by
 // spaces, or "nothing" when it keeps none.
-QString heldCardsText(const std::array<int16_t, 5>& dealt, uint8_t heldMask, bool wildDeuces);
+QString heldCardsText(const std::array<int16_t, 5>& dealt, uint8_t heldMask, const GameInfo& game);
 
 // How a hold shows the cards it does not keep.
 enum class DiscardLook {
@@ -40,4 +42,4 @@ qreal naturalHoldWidth(qreal faceHeight);
 // Paints the five dealt cards side by side across box, each face as large as fits with a small gap,
 // the kept cards in full and the others in the discard look.
 void paintHold(QPainter& painter, const QRectF& box, const std::array<int16_t, 5>& dealt,
-               uint8_t heldMask, bool wildDeuces, DiscardLook discardLook);
+               uint8_t heldMask, const GameInfo& game, DiscardLook discardLook);

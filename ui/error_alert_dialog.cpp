@@ -23,7 +23,7 @@ void addHoldRow(QWidget* parent, QGridLayout* grid, int row, const char* name,
         0);
     auto* picture = new HoldPicture(parent, kFaceHeight);
     picture->setObjectName(name);
-    picture->setHold(alert.dealt, hold.heldMask, alert.wildDeuces);
+    picture->setHold(alert.dealt, hold.heldMask, *alert.game);
     grid->addWidget(picture, row, 1);
     grid->addWidget(makeLabel(parent, "", trainer_style::font(13), trainer_style::kWhite,
                               creditsText(hold.expectedWin) + " credits"),

@@ -25,7 +25,7 @@ int analysisThreads() {
 
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager)
     : m_trainerWindows(&m_window, m_window.hand1Cards(), m_window.holdMarkers()),
-      m_trainer(m_trainerWindows, store, postTo(&m_window), analysisThreads()),
+      m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads())),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer) {
     m_trainerWindows.connectCommands(m_trainer);
     new TrainerMenu(&m_window, m_trainerWindows, m_trainer);  // owned by the window

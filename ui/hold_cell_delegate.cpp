@@ -20,5 +20,5 @@ void HoldCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
     const auto mask = static_cast<uint8_t>(index.data(HoldTableModel::heldMaskRole).toInt());
     paintHold(*painter, QRectF(option.rect).adjusted(4, 2, -4, -2), model->dealt(), mask,
-              model->wildDeuces(), DiscardLook::emptyPlace);
+              model->game(), DiscardLook::emptyPlace);
 }

@@ -33,7 +33,7 @@ void HoldTableModel::setReport(const AnalysisReport& report) {
         report.playerHold >= 0 && report.playerHold < static_cast<int>(rows.size())
             ? report.playerHold
             : -1;
-    if (report.dealt == m_dealt && report.wildDeuces == m_wildDeuces && sameHolds(rows, m_rows)) {
+    if (report.dealt == m_dealt && report.game == m_game && sameHolds(rows, m_rows)) {
         // A new hold of the same deal: only the highlight moves.
         const int before = std::exchange(m_playerRow, playerRow);
         for (int row : {before, playerRow}) {
@@ -45,7 +45,8 @@ void HoldTableModel::setReport(const AnalysisReport& report) {
     beginResetModel();
     m_rows = rows;
     m_dealt = report.dealt;
-    m_wildDeuces = report.wildDeuces;
+    if (report.game)
+        m_game = report.game;
     m_playerRow = playerRow;
     endResetModel();
 }
@@ -69,7 +70,7 @@ QVariant HoldTableModel::data(const QModelIndex& index, int role) const {
                 case rankColumn:
                     return QString::number(index.row() + 1);
                 case holdColumn:
-                    return heldCardsText(m_dealt, hold.heldMask, m_wildDeuces);
+                    return heldCardsText(m_dealt, hold.heldMask, *m_game);
                 case valueColumn:
                     return perCreditText(hold.valuePerCredit);
                 case winColumn:

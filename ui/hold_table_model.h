@@ -25,7 +25,8 @@ public:
     void setReport(const AnalysisReport& report);
 
     const std::array<int16_t, 5>& dealt() const { return m_dealt; }
-    bool wildDeuces() const { return m_wildDeuces; }
+    // The rules of the game the holds belong to.
+    const GameInfo& game() const { return *m_game; }
     int playerRow() const { return m_playerRow; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -36,6 +37,6 @@ public:
 private:
     std::vector<HoldRow> m_rows;
     std::array<int16_t, 5> m_dealt{};
-    bool m_wildDeuces = false;
+    const GameInfo* m_game = &kGames.front();
     int m_playerRow = -1;
 };

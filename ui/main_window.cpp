@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <utility>
 
-#include "core/constants.h"
+#include "control/game_globals.h"
 #include "core/picture_catalog.h"
 #include "ui/about_form.h"
 #include "ui/message_box.h"

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "analysis/game_rules.h"
+#include "core/game.h"
 #include "core/games.h"
 #include "ui/message_box.h"
 #include "ui/statistics_table_model.h"

@@ -8,21 +8,21 @@
 #include <vector>
 
 #include "analysis/game_return.h"
-#include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
 #include "analysis/parallel_for.h"
-#include "core/games.h"
+#include "core/game.h"
+#include "pay/standard_games.h"
 
 namespace {
 
 // Random deals of the game's deck, the same every run.
-std::vector<Deal> randomDeals(const GameInfo& game, int count) {
+std::vector<Deal> randomDeals(const Game& game, int count) {
     std::mt19937 random(12345);
     std::vector<Deal> deals;
     while (static_cast<int>(deals.size()) < count) {
-        std::vector<int16_t> deck(game.deckMax + 1);
-        for (int16_t code = 0; code <= game.deckMax; ++code)
+        std::vector<int16_t> deck(game.deckSize());
+        for (int16_t code = 0; code <= game.deckMax(); ++code)
             deck[code] = code;
         std::shuffle(deck.begin(), deck.end(), random);
         deals.push_back({deck[0], deck[1], deck[2], deck[3], deck[4]});
@@ -30,15 +30,13 @@ std::vector<Deal> randomDeals(const GameInfo& game, int count) {
     return deals;
 }
 
-void buildTables(benchmark::State& state, const GameInfo& game) {
-    const GameRules rules(game);
+void buildTables(benchmark::State& state, const Game& game) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(GameTables(rules, defaultThreadCount()).memoryBytes());
+        benchmark::DoNotOptimize(GameTables(game, defaultThreadCount()).memoryBytes());
 }
 
-void rankHoldsOfADeal(benchmark::State& state, const GameInfo& game) {
-    const GameRules rules(game);
-    const GameTables tables(rules, defaultThreadCount());
+void rankHoldsOfADeal(benchmark::State& state, const Game& game) {
+    const GameTables tables(game, defaultThreadCount());
     const std::vector<Deal> deals = randomDeals(game, 1024);
     size_t next = 0;
     for (auto _ : state) {
@@ -48,26 +46,24 @@ void rankHoldsOfADeal(benchmark::State& state, const GameInfo& game) {
 }
 
 // The first deal of a game whose tables do not exist yet.
-void rankHoldsFromColdStart(benchmark::State& state, const GameInfo& game) {
+void rankHoldsFromColdStart(benchmark::State& state, const Game& game) {
     const Deal deal = randomDeals(game, 1)[0];
     for (auto _ : state) {
-        const GameRules rules(game);
-        const GameTables tables(rules, defaultThreadCount());
+        const GameTables tables(game, defaultThreadCount());
         benchmark::DoNotOptimize(rankHolds(tables, deal));
     }
 }
 
-void returnOfTheGame(benchmark::State& state, const GameInfo& game) {
+void returnOfTheGame(benchmark::State& state, const Game& game) {
     for (auto _ : state) {
-        const GameRules rules(game);
-        const GameTables tables(rules, defaultThreadCount());
+        const GameTables tables(game, defaultThreadCount());
         benchmark::DoNotOptimize(computeReturn(tables, defaultThreadCount()).value());
     }
 }
 
 const bool kRegistered = [] {
-    for (const GameInfo& game : kGames) {
-        const std::string name(game.name);
+    for (const Game& game : standardGames()) {
+        const std::string name(game.name());
         benchmark::RegisterBenchmark(("BuildTables/" + name).c_str(), buildTables, game)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();

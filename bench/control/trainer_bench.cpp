@@ -15,6 +15,7 @@
 #include "control/settings/ini_settings_store.h"
 #include "control/trainer/trainer.h"
 #include "control/trainer/trainer_store.h"
+#include "pay/standard_games.h"
 #include "tests/analysis/task_queue.h"
 
 namespace {
@@ -40,11 +41,11 @@ void runUntil(TaskQueue& queue, const std::function<bool()>& done) {
         queue.runNext(std::chrono::steady_clock::now() + std::chrono::hours(1));
 }
 
-std::vector<Deal> randomDeals(const GameInfo& game, int count) {
+std::vector<Deal> randomDeals(const Game& game, int count) {
     std::mt19937 random(12345);
     std::vector<Deal> deals;
-    std::vector<int16_t> deck(game.deckMax + 1);
-    for (int16_t code = 0; code <= game.deckMax; ++code)
+    std::vector<int16_t> deck(game.deckSize());
+    for (int16_t code = 0; code <= game.deckMax(); ++code)
         deck[code] = code;
     while (static_cast<int>(deals.size()) < count) {
         std::shuffle(deck.begin(), deck.end(), random);
@@ -56,7 +57,7 @@ std::vector<Deal> randomDeals(const GameInfo& game, int count) {
 // A trainer of the game, begun, with the game's tables ready; its figures in a settings file of
 // a folder of its own.
 struct ReadyTrainer {
-    explicit ReadyTrainer(const GameInfo& game) {
+    explicit ReadyTrainer(const Game& game) {
         trainer.gameSelected(game);
         trainer.begin();
         const std::vector<Deal> first = randomDeals(game, 1);
@@ -76,7 +77,7 @@ struct ReadyTrainer {
     };
     AnalysisReport::Stage stage = AnalysisReport::Stage::noHand;
     StageView view{stage};
-    cTrainer trainer{view, store, queue.poster(), 2};
+    cTrainer trainer{view, store, queue.poster(), exactAnalysis(2)};
 };
 
 // The peak resident memory of the process so far, in MiB.
@@ -89,7 +90,7 @@ double peakResidentMiB() {
 // From the deal being shown to the report of its 32 valued holds. The peak resident memory
 // counts the game's tables and the start of its return's computation on the worker; run one game
 // alone for its own figure.
-void dealValued(benchmark::State& state, const GameInfo& game) {
+void dealValued(benchmark::State& state, const Game& game) {
     ReadyTrainer ready(game);
     const std::vector<Deal> deals = randomDeals(game, 1024);
     size_t next = 0;
@@ -99,7 +100,7 @@ void dealValued(benchmark::State& state, const GameInfo& game) {
 }
 
 // One toggle of a hold: the report follows it.
-void holdFollowed(benchmark::State& state, const GameInfo& game) {
+void holdFollowed(benchmark::State& state, const Game& game) {
     ReadyTrainer ready(game);
     HoldFlags discard{true, true, true, true, true};
     int position = 0;
@@ -112,14 +113,17 @@ void holdFollowed(benchmark::State& state, const GameInfo& game) {
 
 // The draw: the figures added up, reported, and every figure saved to the settings file.
 void drawRecordedAndSaved(benchmark::State& state) {
-    ReadyTrainer ready(*findGame(kGameJacksOrBetter));
-    const std::vector<Deal> deals = randomDeals(*findGame(kGameJacksOrBetter), 1024);
+    const Game& game = *findStandardGame(kGameJacksOrBetter);
+    ReadyTrainer ready(game);
+    const std::vector<Deal> deals = randomDeals(game, 1024);
+    const FinalHands finals{game.classOf(HandRank::twoPair), game.losingClass(),
+                            game.losingClass()};
     size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
         ready.trainer.dealt(Cards(deals[next++ % deals.size()]), ReadyTrainer::kBets);
         state.ResumeTiming();
-        ready.trainer.drawn({"Two Pair", "", ""}, ReadyTrainer::kBets, {10, 0, 0});
+        ready.trainer.drawn(finals, ReadyTrainer::kBets, {10, 0, 0});
     }
 }
 
@@ -132,7 +136,7 @@ void storedFiguresRead(benchmark::State& state) {
         game = {1000, 15000, 14000, 15000, 14900.5, 20, 30.25, {5, 6, 7, 8, 9, 10, 11}};
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
-        appendFigureTexts(kGames[index], figures[index], texts);
+        appendFigureTexts(standardGames()[index], figures[index], texts);
     saveTrainerValues(store, texts);
     for (auto _ : state)
         benchmark::DoNotOptimize(readStoredFigures(store));
@@ -140,12 +144,12 @@ void storedFiguresRead(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    for (const GameInfo& game : kGames) {
-        const std::string name(game.name);
+    for (const Game& game : standardGames()) {
+        const std::string name(game.name());
         benchmark::RegisterBenchmark(("DealValued/" + name).c_str(), dealValued, game)
             ->Unit(benchmark::kMicrosecond);
     }
-    const GameInfo& largest = *findGame(kGameDoubleJokerPoker);
+    const Game& largest = *findStandardGame(kGameDoubleJokerPoker);
     benchmark::RegisterBenchmark("HoldFollowed/Double Joker Poker", holdFollowed, largest)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("DrawRecordedAndSaved", drawRecordedAndSaved)

@@ -3,23 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/constants.h"
-#include "core/games.h"
+#include "core/game.h"
 #include "eval/every_hand.h"
 #include "eval/hand_evaluator.h"
+#include "pay/standard_games.h"
 
 namespace {
 
-void evaluateEveryHand(benchmark::State& state, const GameInfo& game) {
-    buildCardTable();
-    selectGame(game);
+void evaluateEveryHand(benchmark::State& state, const Game& game) {
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
     int64_t hands = 0;
     for (auto _ : state) {
-        forEveryHand(game.deckMax, [&](const std::array<int16_t, 5>& dealt) {
+        forEveryHand(game.deckMax(), [&](const std::array<int16_t, 5>& dealt) {
             std::array<int16_t, 5> hand = dealt;
-            benchmark::DoNotOptimize(evaluator.evaluateHand(hand));
+            benchmark::DoNotOptimize(evaluator.evaluateHand(hand, game));
             ++hands;
         });
     }
@@ -27,8 +25,8 @@ void evaluateEveryHand(benchmark::State& state, const GameInfo& game) {
 }
 
 const bool kRegistered = [] {
-    for (const GameInfo& game : kGames) {
-        benchmark::RegisterBenchmark(("EvaluateEveryHand/" + std::string(game.name)).c_str(),
+    for (const Game& game : standardGames()) {
+        benchmark::RegisterBenchmark(("EvaluateEveryHand/" + std::string(game.name())).c_str(),
                                      evaluateEveryHand, game)
             ->Unit(benchmark::kMillisecond);
     }

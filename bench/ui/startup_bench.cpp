@@ -5,8 +5,8 @@
 
 #include <QPixmapCache>
 
+#include "control/game_globals.h"
 #include "core/asset_root.h"
-#include "core/constants.h"
 #include "offscreen_application.h"
 #include "ui/main_window.h"
 

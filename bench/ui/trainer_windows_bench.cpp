@@ -12,6 +12,7 @@ namespace {
 
 AnalysisReport report(std::array<int16_t, 5> dealt, int playerHold) {
     AnalysisReport report;
+    report.game = findGame(kGameJacksOrBetter);
     report.gameName = "Jacks or Better";
     report.bestReturn = 0.995439;
     report.stage = AnalysisReport::Stage::holding;

@@ -1,8 +1,7 @@
 #include "control/trainer/play_statistics.h"
 
-#include <stdexcept>
-
-#include "pay/pay_tables.h"
+#include "eval/hand_names.h"
+#include "pay/standard_games.h"
 
 namespace {
 
@@ -18,12 +17,12 @@ PlayFigures playFigures(const GameFigures& figures) {
     return play;
 }
 
-PlayFigures playFiguresOfGame(const GameInfo& game, const GameFigures& figures) {
+PlayFigures playFiguresOfGame(const Game& game, const GameFigures& figures) {
     PlayFigures play = playFigures(figures);
-    const std::span<const PayRow> rows = payTableRows(game.variant);
-    for (size_t row = 0; row < rows.size(); ++row)
-        play.finalHands.emplace_back(rows[row].handName, figures.finalHands[row]);
-    play.finalHands.emplace_back(std::string_view{}, figures.finalHands[rows.size()]);
+    for (int payClass = 0; payClass < game.classCount(); ++payClass) {
+        play.finalHands.emplace_back(handName(game.handOf(PayClass(payClass))),
+                                     figures.finalHands[payClass]);
+    }
     return play;
 }
 
@@ -67,10 +66,9 @@ GameFigures& GameFigures::operator+=(const GameFigures& other) {
     return *this;
 }
 
-GameFigures figuresOfGame(const GameInfo& game, const std::array<std::string_view, 3>& handNames,
-                          const HandBets& bets, const std::array<int16_t, 3>& wins,
+GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets,
+                          const std::array<int16_t, 3>& wins,
                           const std::optional<HoldVerdict>& hold) {
-    const std::span<const PayRow> rows = payTableRows(game.variant);
     GameFigures figures;
     figures.games = 1;
     for (size_t hand = 0; hand < bets.size(); ++hand) {
@@ -78,8 +76,7 @@ GameFigures figuresOfGame(const GameInfo& game, const std::array<std::string_vie
             continue;
         figures.creditsBet += bets[hand];
         figures.creditsWon += wins[hand];
-        // A name the table does not pay counts with the losing hands, the last class.
-        ++figures.finalHands[payRowOf(rows, handNames[hand])];
+        ++figures.finalHands[indexOf(finals[hand])];
     }
     if (hold) {
         figures.creditsBetValued = figures.creditsBet;
@@ -92,15 +89,8 @@ GameFigures figuresOfGame(const GameInfo& game, const std::array<std::string_vie
     return figures;
 }
 
-size_t gameIndex(const GameInfo& game) {
-    const GameInfo* known = findGame(game.variant);
-    if (known == nullptr)
-        throw std::invalid_argument("not one of the eight games");
-    return static_cast<size_t>(known - kGames.data());
-}
-
-void cPlayStatistics::add(const GameInfo& game, const GameFigures& played) {
-    const size_t index = gameIndex(game);
+void cPlayStatistics::add(const Game& game, const GameFigures& played) {
+    const size_t index = gameIndex(game.info());
     m_thisRun[index] += played;
     m_allRuns[index] += played;
 }
@@ -113,8 +103,8 @@ void cPlayStatistics::reset() {
 StatisticsReport cPlayStatistics::report(const BestReturnOf& bestReturn) const {
     StatisticsReport report;
     for (size_t index = 0; index < kGames.size(); ++index) {
-        const GameInfo& game = kGames[index];
-        report.games.push_back({game.name, bestReturn(game.variant),
+        const Game& game = standardGames()[index];
+        report.games.push_back({game.name(), bestReturn(game.code()),
                                 playFiguresOfGame(game, m_thisRun[index]),
                                 playFiguresOfGame(game, m_allRuns[index])});
     }

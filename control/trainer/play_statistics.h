@@ -9,10 +9,10 @@
 #include <optional>
 #include <string_view>
 
-#include "analysis/game_rules.h"
+#include "analysis/game_tables.h"
 #include "control/game_view.h"
 #include "control/trainer_view.h"
-#include "core/games.h"
+#include "core/game.h"
 
 // One game's figures as they add up. finalHands counts the final hands by pay class: the rows
 // of the game's pay table in order, then the losing hands.
@@ -39,12 +39,9 @@ struct HoldVerdict {
 
 // The figures of one game played: hands in play are those with a bet above 0, and each of them
 // counts its final hand; hold is nothing when the hold could not be valued.
-GameFigures figuresOfGame(const GameInfo& game, const std::array<std::string_view, 3>& handNames,
-                          const HandBets& bets, const std::array<int16_t, 3>& wins,
+GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets,
+                          const std::array<int16_t, 3>& wins,
                           const std::optional<HoldVerdict>& hold);
-
-// The position of the game among kGames, the order of the game buttons.
-size_t gameIndex(const GameInfo& game);
 
 using EveryGame = std::array<GameFigures, kGames.size()>;
 
@@ -57,7 +54,7 @@ public:
     explicit cPlayStatistics(const EveryGame& storedBefore) : m_allRuns(storedBefore) {}
 
     // Adds a game played to this run's and all runs' figures of its game.
-    void add(const GameInfo& game, const GameFigures& played);
+    void add(const Game& game, const GameFigures& played);
 
     // Every figure, of this run and of all runs, back to zero.
     void reset();

@@ -5,9 +5,10 @@
 
 #include "control/player_messages.h"
 #include "control/trainer/trainer_store.h"
+#include "pay/standard_games.h"
 
-cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, int threads)
-    : m_view(view), m_store(store), m_post(std::move(post)), m_threads(threads) {}
+cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps)
+    : m_view(view), m_store(store), m_post(std::move(post)), m_steps(std::move(steps)) {}
 
 cTrainer::~cTrainer() = default;
 
@@ -15,7 +16,7 @@ void cTrainer::begin() {
     if (m_analyst)
         return;
     stored();
-    m_analyst = std::make_unique<GameAnalyst>(m_post, m_threads);
+    m_analyst = std::make_unique<GameAnalyst>(m_post, m_steps);
     m_analyst->setListener([this] { analysisReady(); });
     if (m_game)
         m_analyst->selectGame(*m_game);
@@ -24,7 +25,7 @@ void cTrainer::begin() {
     publishStatistics();
 }
 
-void cTrainer::gameSelected(const GameInfo& game) {
+void cTrainer::gameSelected(const Game& game) {
     m_game = &game;
     m_hand.reset();
     dropHint();
@@ -63,13 +64,13 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     if (!analysis->isError(held))
         return true;
     const int totalBet = m_hand->totalBet();
-    const ErrorAlert alert{m_hand->dealt, m_game && m_game->wildDeuces,
+    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr,
                            analysis->row(held, totalBet),
                            analysis->row(analysis->best().heldMask, totalBet)};
     return m_view.askDrawAnyway(alert);
 }
 
-void cTrainer::drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
                      const std::array<int16_t, 3>& wins) {
     dropHint();
     std::optional<HoldVerdict> verdict;
@@ -83,7 +84,7 @@ void cTrainer::drawn(const std::array<std::string_view, 3>& handNames, const Han
     }
     if (!m_game)
         return;
-    stored().statistics.add(*m_game, figuresOfGame(*m_game, handNames, bets, wins, verdict));
+    stored().statistics.add(*m_game, figuresOfGame(finals, bets, wins, verdict));
     publishAnalysis();
     publishStatistics();
     save();
@@ -159,14 +160,15 @@ void cTrainer::dropHint() {
 void cTrainer::publishAnalysis() {
     AnalysisReport report;
     if (m_game) {
-        report.gameName = m_game->name;
-        report.bestReturn = bestReturn(m_game->variant);
-        report.wildDeuces = m_game->wildDeuces;
+        report.gameName = m_game->name();
+        report.bestReturn = bestReturn(m_game->code());
+        report.game = &m_game->info();
     }
     if (m_hand) {
         report.dealt = m_hand->dealt;
         report.totalBet = static_cast<int16_t>(m_hand->totalBet());
-        report.stage = AnalysisReport::Stage::calculating;
+        report.stage = m_analyst && m_analyst->failed() ? AnalysisReport::Stage::unavailable
+                                                        : AnalysisReport::Stage::calculating;
         if (const cDealAnalysis* analysis = handAnalysis()) {
             report.stage =
                 m_hand->drawn ? AnalysisReport::Stage::drawn : AnalysisReport::Stage::holding;
@@ -191,7 +193,7 @@ cTrainer::Stored& cTrainer::stored() {
 void cTrainer::save() {
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
-        appendFigureTexts(kGames[index], stored().statistics.allRuns()[index], texts);
+        appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
     texts.push_back(errorAlertText(stored().errorAlert));
     if (saveTrainerValues(m_store, texts)) {
         m_saveFailureTold = false;

@@ -19,11 +19,11 @@
 
 class cTrainer final : public ITrainerEvents, public ITrainerCommands {
 public:
-    // The view and the store must outlive the trainer. post and threads are handed to the
-    // analyst that begin() makes: post queues a task on this thread, `threads` threads build each
-    // game's tables. The constructor reads nothing and starts no work, so it costs the game's
-    // start-up nothing.
-    cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, int threads);
+    // The view and the store must outlive the trainer. post and steps are handed to the analyst
+    // that begin() makes: post queues a task on this thread, steps are the analysis its worker
+    // runs (exactAnalysis in the game). The constructor reads nothing and starts no work, so it
+    // costs the game's start-up nothing.
+    cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps);
     ~cTrainer() override;
     cTrainer(const cTrainer&) = delete;
     cTrainer& operator=(const cTrainer&) = delete;
@@ -32,11 +32,11 @@ public:
     // analyst's worker. Call once, after the game's window has first been shown.
     void begin();
 
-    void gameSelected(const GameInfo& game) override;
+    void gameSelected(const Game& game) override;
     void dealt(Cards hand1, const HandBets& bets) override;
     void holdsChanged(const HoldFlags& discard) override;
     [[nodiscard]] bool confirmDraw(const HoldFlags& discard) override;
-    void drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+    void drawn(const FinalHands& finals, const HandBets& bets,
                const std::array<int16_t, 3>& wins) override;
 
     void hint() override;
@@ -82,9 +82,9 @@ private:
     ITrainerView& m_view;
     ISettingsStore& m_store;
     PostToOwner m_post;
-    int m_threads;
+    AnalysisSteps m_steps;
 
-    const GameInfo* m_game = nullptr;
+    const Game* m_game = nullptr;  // the game in play, from gameSelected
     std::optional<Hand> m_hand;
     bool m_hintWanted = false;  // asked for before the hand could be valued
     bool m_hintShown = false;

@@ -6,7 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "pay/pay_tables.h"
+#include "eval/hand_names.h"
+#include "pay/standard_games.h"
 
 namespace {
 
@@ -34,13 +35,14 @@ constexpr std::array<AmountKey, 2> kAmountKeys{{
 constexpr std::string_view kFinalHand = "final ";
 constexpr std::string_view kLosingHands = "losing hands";
 
-std::string keyOf(const GameInfo& game, std::string_view figure) {
-    return std::to_string(game.variant) + ' ' + std::string(figure);
+std::string keyOf(const Game& game, std::string_view figure) {
+    return std::to_string(game.code()) + ' ' + std::string(figure);
 }
 
 // The key of the final hands of a pay class.
-std::string finalHandKey(const GameInfo& game, std::span<const PayRow> rows, size_t payClass) {
-    const std::string_view name = payClass < rows.size() ? rows[payClass].handName : kLosingHands;
+std::string finalHandKey(const Game& game, PayClass payClass) {
+    const std::string_view name =
+        game.pays(payClass) ? handName(game.handOf(payClass)) : kLosingHands;
     return keyOf(game, std::string(kFinalHand) + std::string(name));
 }
 
@@ -69,16 +71,15 @@ std::string amountText(double amount) {
     return std::string(text.data(), written.ptr);
 }
 
-GameFigures readGame(const ISettingsStore& store, const GameInfo& game) {
+GameFigures readGame(const ISettingsStore& store, const Game& game) {
     GameFigures figures;
     for (const CountKey& count : kCountKeys)
         figures.*count.figure = readFigure<int64_t>(store, keyOf(game, count.name));
     for (const AmountKey& amount : kAmountKeys)
         figures.*amount.figure = readFigure<double>(store, keyOf(game, amount.name));
-    const std::span<const PayRow> rows = payTableRows(game.variant);
-    for (size_t payClass = 0; payClass <= rows.size(); ++payClass)
+    for (int payClass = 0; payClass < game.classCount(); ++payClass)
         figures.finalHands[payClass] =
-            readFigure<int64_t>(store, finalHandKey(game, rows, payClass));
+            readFigure<int64_t>(store, finalHandKey(game, PayClass(payClass)));
     return figures;
 }
 
@@ -95,20 +96,20 @@ SettingText errorAlertText(bool on) {
 EveryGame readStoredFigures(const ISettingsStore& store) {
     EveryGame figures;
     for (size_t index = 0; index < kGames.size(); ++index)
-        figures[index] = readGame(store, kGames[index]);
+        figures[index] = readGame(store, standardGames()[index]);
     return figures;
 }
 
-void appendFigureTexts(const GameInfo& game, const GameFigures& figures,
+void appendFigureTexts(const Game& game, const GameFigures& figures,
                        std::vector<SettingText>& texts) {
     for (const CountKey& count : kCountKeys)
         texts.push_back({keyOf(game, count.name), std::to_string(figures.*count.figure)});
     for (const AmountKey& amount : kAmountKeys)
         texts.push_back({keyOf(game, amount.name), amountText(figures.*amount.figure)});
-    const std::span<const PayRow> rows = payTableRows(game.variant);
-    for (size_t payClass = 0; payClass <= rows.size(); ++payClass)
+    for (int payClass = 0; payClass < game.classCount(); ++payClass) {
         texts.push_back(
-            {finalHandKey(game, rows, payClass), std::to_string(figures.finalHands[payClass])});
+            {finalHandKey(game, PayClass(payClass)), std::to_string(figures.finalHands[payClass])});
+    }
 }
 
 bool saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts) {

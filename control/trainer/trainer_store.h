@@ -11,7 +11,7 @@
 
 #include "control/stored_values.h"
 #include "control/trainer/play_statistics.h"
-#include "core/games.h"
+#include "core/game.h"
 
 // The error alert option: on only when the stored number is 1.
 bool readErrorAlert(const ISettingsStore& store);
@@ -23,7 +23,7 @@ SettingText errorAlertText(bool on);
 EveryGame readStoredFigures(const ISettingsStore& store);
 
 // Appends the texts of one game's figures, each under its key.
-void appendFigureTexts(const GameInfo& game, const GameFigures& figures,
+void appendFigureTexts(const Game& game, const GameFigures& figures,
                        std::vector<SettingText>& texts);
 
 // Stores the texts in the trainer's section with one durable save; false when it failed.

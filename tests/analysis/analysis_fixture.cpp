@@ -6,20 +6,16 @@
 
 #include "analysis/parallel_for.h"
 #include "eval/hand_evaluator.h"
+#include "eval/hand_names.h"
 #include "pay/cashier.h"
+#include "pay/standard_games.h"
 
 const GameTables& tablesOf(const GameInfo& game) {
-    struct Built {
-        std::unique_ptr<GameRules> rules;
-        std::unique_ptr<GameTables> tables;
-    };
-    static std::map<int32_t, Built> built;
-    Built& entry = built[game.variant];
-    if (!entry.tables) {
-        entry.rules = std::make_unique<GameRules>(game);
-        entry.tables = std::make_unique<GameTables>(*entry.rules, defaultThreadCount());
-    }
-    return *entry.tables;
+    static std::map<int32_t, std::unique_ptr<GameTables>> built;
+    std::unique_ptr<GameTables>& tables = built[game.variant];
+    if (!tables)
+        tables = std::make_unique<GameTables>(standardGame(game), defaultThreadCount());
+    return *tables;
 }
 
 namespace {
@@ -46,13 +42,13 @@ void forEveryDraw(const std::vector<int16_t>& deck, int count, Visit&& visit) {
 
 }  // namespace
 
-std::vector<ReferenceHold> referenceHolds(const GameInfo& game, const Deal& dealt) {
-    const CardTable cards = cardTableFor(game);
-    cHandEvaluator evaluator(cards);
+std::vector<ReferenceHold> referenceHolds(const GameInfo& info, const Deal& dealt) {
+    const Game& game = standardGame(info);
+    cHandEvaluator evaluator;
     evaluator.HE_Initialize();
     const cCashier cashier;
     std::vector<int16_t> deck;
-    for (int16_t code = 0; code <= game.deckMax; ++code) {
+    for (int16_t code = 0; code <= game.deckMax(); ++code) {
         if (std::find(dealt.begin(), dealt.end(), code) == dealt.end())
             deck.push_back(code);
     }
@@ -71,10 +67,10 @@ std::vector<ReferenceHold> referenceHolds(const GameInfo& game, const Deal& deal
                          std::array<int16_t, 5> hand{};
                          std::copy(kept.begin(), kept.end(), hand.begin());
                          std::copy(drawn.begin(), drawn.end(), hand.begin() + kept.size());
-                         const std::string_view name = evaluator.evaluateHand(hand, game.variant);
-                         hold.totalPay += cashier.payout(name, 1, game.variant);
+                         const PayClass payClass = evaluator.evaluateHand(hand, game);
+                         hold.totalPay += cashier.payout(payClass, 1, game);
                          ++hold.drawCount;
-                         ++hold.outcomes[name];
+                         ++hold.outcomes[handName(game.handOf(payClass))];
                      });
         holds.push_back(hold);
     }

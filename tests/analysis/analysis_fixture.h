@@ -1,16 +1,15 @@
 #pragma once
 
-// The rules and tables of each game, built once per test program and shared by its tests, and a
+// The tables of each game, built once per test program and shared by its tests, and a
 // slow reference that values holds by playing out every draw.
 
 #include <map>
 #include <memory>
 #include <string_view>
 
-#include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
-#include "core/games.h"
+#include "core/game.h"
 #include "tests/eval/eval_fixture.h"
 
 // The tables of the game, built on first use.

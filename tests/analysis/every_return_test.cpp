@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "analysis/game_analyst.h"
+#include "analysis/game_return.h"
 #include "analysis/parallel_for.h"
+#include "pay/standard_games.h"
 #include "posted_tasks.h"
 
 namespace {
 
 TEST(EveryReturnTest, ArrivesForEveryGameAndAgreesWithTheDirectComputation) {
     PostedTasks owner;
-    GameAnalyst analyst(owner.poster(), defaultThreadCount());
-    analyst.selectGame(*findGame(kGameBonusPoker));
+    GameAnalyst analyst(owner.poster(), exactAnalysis(defaultThreadCount()));
+    analyst.selectGame(*findStandardGame(kGameBonusPoker));
     analyst.requestEveryReturn();
     analyst.requestEveryReturn();  // asking twice queues nothing twice
     owner.runUntil([&] {
@@ -20,8 +22,7 @@ TEST(EveryReturnTest, ArrivesForEveryGameAndAgreesWithTheDirectComputation) {
     });
     // Two against the direct computation, three against their published figures.
     for (int32_t variant : {kGameJokerPoker, kGameDeucesAndJoker}) {
-        const GameRules rules(*findGame(variant));
-        const GameTables tables(rules, defaultThreadCount());
+        const GameTables tables(*findStandardGame(variant), defaultThreadCount());
         EXPECT_DOUBLE_EQ(*analyst.bestReturn(variant),
                          computeReturn(tables, defaultThreadCount()).value())
             << variant;

@@ -1,21 +1,125 @@
 // The analyst beside the game: tables built on its worker and handed over on the owner's thread,
-// only for the game selected last.
+// only for the game selected last, and the order in which the worker takes its jobs.
 
 #include "analysis/game_analyst.h"
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <new>
+#include <set>
 #include <thread>
+#include <vector>
 
+#include "analysis/analysis_stopped.h"
 #include "analysis/hold_values.h"
+#include "pay/standard_games.h"
 #include "posted_tasks.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
 
+const Game& gameOf(int32_t code) {
+    return *findStandardGame(code);
+}
+
+// Analysis steps the test drives: each game's tables are real (built on one thread), its return is
+// the game's code / 1000, and a step waits at a gate the test has closed until the test opens it,
+// or gives up with AnalysisStopped when its stop is requested. Every call but steps() is made on
+// the test's thread; the steps run on the analyst's worker.
+class ScriptedAnalysis {
+public:
+    enum class Step { tables, value };
+
+    AnalysisSteps steps() {
+        return {
+            [this](const Game& game, std::stop_token stop) {
+                pass(Step::tables, game.code(), stop);
+                return std::make_shared<const GameTables>(game, 1);
+            },
+            [this](const GameTables& tables, std::stop_token stop) {
+                pass(Step::value, tables.game().code(), stop);
+                return tables.game().code() / 1000.0;
+            },
+        };
+    }
+
+    void close(Step step, int32_t code) {
+        std::lock_guard lock(m_mutex);
+        m_closed.insert({step, code});
+    }
+    void open(Step step, int32_t code) {
+        std::lock_guard lock(m_mutex);
+        m_closed.erase({step, code});
+        m_changed.notify_all();
+    }
+    // The step of that game finishes once its gate opens even when its stop was requested, as a
+    // build does that was already past its last look at the stop.
+    void finishAnyway(Step step, int32_t code) {
+        std::lock_guard lock(m_mutex);
+        m_finishAnyway.insert({step, code});
+    }
+    // The step of that game fails as an allocation would.
+    void fail(Step step, int32_t code) {
+        std::lock_guard lock(m_mutex);
+        m_failing.insert({step, code});
+    }
+
+    using Key = std::pair<Step, int32_t>;
+
+    // Waits until the worker has begun that step of that game.
+    void awaitStarted(Step step, int32_t code) {
+        std::unique_lock lock(m_mutex);
+        const bool started = m_changed.wait_for(lock, std::chrono::minutes(10), [&] {
+            return std::ranges::find(m_started, Key{step, code}) != m_started.end();
+        });
+        ASSERT_TRUE(started) << "the worker never began that step";
+    }
+
+    // Waits until the worker has begun a step after the first beginning of that step of that
+    // game, and gives that next step.
+    Key nextStartedAfter(Step step, int32_t code) {
+        std::unique_lock lock(m_mutex);
+        const auto next = [&] {
+            const auto marker = std::ranges::find(m_started, Key{step, code});
+            return marker == m_started.end() ? marker : marker + 1;
+        };
+        const bool started = m_changed.wait_for(lock, std::chrono::minutes(10),
+                                                [&] { return next() < m_started.end(); });
+        return started ? *next() : Key{};
+    }
+
+private:
+    void pass(Step step, int32_t code, const std::stop_token& stop) {
+        std::unique_lock lock(m_mutex);
+        const Key key{step, code};
+        m_started.push_back(key);
+        m_changed.notify_all();
+        if (m_failing.contains(key))
+            throw std::bad_alloc();
+        const auto opened = [&] { return !m_closed.contains(key); };
+        if (m_finishAnyway.contains(key)) {
+            m_changed.wait(lock, opened);
+        } else if (!m_changed.wait(lock, stop, opened)) {
+            throw AnalysisStopped();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::set<Key> m_closed;
+    std::set<Key> m_finishAnyway;
+    std::set<Key> m_failing;
+    std::vector<Key> m_started;  // in the order the worker began them
+};
+
+using Step = ScriptedAnalysis::Step;
+
 TEST(GameAnalystTest, HandsTheTablesAndTheReturnToTheOwnersThread) {
     PostedTasks owner;
-    GameAnalyst analyst(owner.poster(), 2);
+    GameAnalyst analyst(owner.poster(), exactAnalysis(2));
     const std::thread::id ownerThread = std::this_thread::get_id();
     int told = 0;
     analyst.setListener([&] {
@@ -23,16 +127,15 @@ TEST(GameAnalystTest, HandsTheTablesAndTheReturnToTheOwnersThread) {
         ++told;
     });
 
-    analyst.selectGame(*findGame(kGameJacksOrBetter));
+    analyst.selectGame(gameOf(kGameJacksOrBetter));
     EXPECT_EQ(analyst.tables(), nullptr);
     owner.runUntil([&] { return analyst.tables() != nullptr; });
     ASSERT_NE(analyst.tables(), nullptr);
-    EXPECT_EQ(analyst.tables()->rules().game().variant, kGameJacksOrBetter);
+    EXPECT_EQ(analyst.tables()->game().code(), kGameJacksOrBetter);
     EXPECT_EQ(told, 1);
 
     // The same values as tables built on the spot.
-    const GameRules rules(*findGame(kGameJacksOrBetter));
-    const GameTables fresh(rules, 1);
+    const GameTables fresh(gameOf(kGameJacksOrBetter), 1);
     const Deal dealt = handOf("As Ah Ks Kh 3s");
     const auto handed = rankHolds(*analyst.tables(), dealt);
     const auto expected = rankHolds(fresh, dealt);
@@ -44,37 +147,123 @@ TEST(GameAnalystTest, HandsTheTablesAndTheReturnToTheOwnersThread) {
     owner.runUntil([&] { return analyst.bestReturn(kGameJacksOrBetter).has_value(); });
     EXPECT_NEAR(*analyst.bestReturn(kGameJacksOrBetter), 0.99543904, 5e-9);
     EXPECT_EQ(told, 2);
+    EXPECT_FALSE(analyst.failed());
 }
 
 TEST(GameAnalystTest, KeepsOnlyTheGameSelectedLast) {
     PostedTasks owner;
-    GameAnalyst analyst(owner.poster(), 2);
+    ScriptedAnalysis script;
+    GameAnalyst analyst(owner.poster(), script.steps());
+    analyst.selectGame(gameOf(kGameDeucesWild));
+    owner.runUntil([&] { return analyst.tables() != nullptr; });
+    analyst.selectGame(gameOf(kGameDeucesWild));  // already selected: kept
+    EXPECT_NE(analyst.tables(), nullptr);
+    analyst.selectGame(gameOf(kGameTensOrBetter));
+    EXPECT_EQ(analyst.tables(), nullptr) << "the tables of a game no longer played are dropped";
+    owner.runUntil([&] { return analyst.tables() != nullptr; });
+    EXPECT_EQ(analyst.tables()->game().code(), kGameTensOrBetter);
+}
+
+TEST(GameAnalystTest, DropsTablesThatArriveAfterAnotherGameWasSelected) {
+    PostedTasks owner;
+    ScriptedAnalysis script;
+    script.close(Step::tables, kGameDoubleJokerPoker);
+    script.finishAnyway(Step::tables, kGameDoubleJokerPoker);
+    script.close(Step::tables, kGameDeucesWild);
+    GameAnalyst analyst(owner.poster(), script.steps());
     std::vector<int32_t> handed;
     analyst.setListener([&] {
         if (analyst.tables())
-            handed.push_back(analyst.tables()->rules().game().variant);
+            handed.push_back(analyst.tables()->game().code());
     });
-    analyst.selectGame(*findGame(kGameDoubleJokerPoker));
-    analyst.selectGame(*findGame(kGameDeucesWild));
-    owner.runUntil([&] { return analyst.tables() != nullptr; });
-    analyst.selectGame(*findGame(kGameDeucesWild));  // already selected: kept
-    EXPECT_NE(analyst.tables(), nullptr);
-    analyst.selectGame(*findGame(kGameTensOrBetter));
-    EXPECT_EQ(analyst.tables(), nullptr) << "the tables of a game no longer played are dropped";
-    owner.runUntil([&] { return analyst.tables() != nullptr; });
 
-    for (int32_t variant : handed)
-        EXPECT_NE(variant, kGameDoubleJokerPoker);
-    EXPECT_EQ(analyst.tables()->rules().game().variant, kGameTensOrBetter);
+    analyst.selectGame(gameOf(kGameDoubleJokerPoker));
+    script.awaitStarted(Step::tables, kGameDoubleJokerPoker);
+    analyst.selectGame(gameOf(kGameDeucesWild));
+    script.open(Step::tables, kGameDoubleJokerPoker);
+    // Double Joker Poker's tables have been posted once its return step begins or the worker
+    // moves on to the game selected since.
+    script.awaitStarted(Step::tables, kGameDeucesWild);
+    owner.runPending();
+    EXPECT_EQ(analyst.tables(), nullptr) << "late tables of a game no longer selected were kept";
+
+    script.open(Step::tables, kGameDeucesWild);
+    owner.runUntil([&] { return analyst.tables() != nullptr; });
+    EXPECT_EQ(analyst.tables()->game().code(), kGameDeucesWild);
+    EXPECT_EQ(handed, std::vector<int32_t>{kGameDeucesWild});
+}
+
+TEST(GameAnalystTest, HandsTheSelectedGamesTablesOverBeforeWorkingOutItsReturn) {
+    PostedTasks owner;
+    ScriptedAnalysis script;
+    script.close(Step::value, kGameBonusPoker);
+    GameAnalyst analyst(owner.poster(), script.steps());
+    analyst.selectGame(gameOf(kGameBonusPoker));
+
+    // The tables were posted before the return step began.
+    script.awaitStarted(Step::value, kGameBonusPoker);
+    owner.runPending();
+    EXPECT_NE(analyst.tables(), nullptr);
+    EXPECT_FALSE(analyst.bestReturn(kGameBonusPoker));
+
+    script.open(Step::value, kGameBonusPoker);
+    owner.runUntil([&] { return analyst.bestReturn(kGameBonusPoker).has_value(); });
+    EXPECT_DOUBLE_EQ(*analyst.bestReturn(kGameBonusPoker), gameOf(kGameBonusPoker).code() / 1000.0);
+}
+
+TEST(GameAnalystTest, AReturnInterruptedByASelectionIsComputedLater) {
+    PostedTasks owner;
+    ScriptedAnalysis script;
+    script.close(Step::value, kGameTensOrBetter);
+    GameAnalyst analyst(owner.poster(), script.steps());
+    analyst.selectGame(gameOf(kGameJacksOrBetter));
+    owner.runUntil([&] { return analyst.bestReturn(kGameJacksOrBetter).has_value(); });
+
+    // Tens or Better comes next in the order of the games; its return is under way when the
+    // player picks another game.
+    analyst.requestEveryReturn();
+    script.awaitStarted(Step::value, kGameTensOrBetter);
+    analyst.selectGame(gameOf(kGameDeucesWild));
+    script.open(Step::value, kGameTensOrBetter);
+    // Once the selected game's work is done, the interrupted return is the next job.
+    ASSERT_EQ(script.nextStartedAfter(Step::value, kGameDeucesWild),
+              (ScriptedAnalysis::Key{Step::tables, kGameTensOrBetter}));
+    owner.runUntil([&] { return analyst.tables() != nullptr; });
+    EXPECT_EQ(analyst.tables()->game().code(), kGameDeucesWild);
+
+    owner.runUntil([&] {
+        return std::all_of(kGames.begin(), kGames.end(),
+                           [&](const GameInfo& game) { return analyst.bestReturn(game.variant); });
+    });
+    EXPECT_DOUBLE_EQ(*analyst.bestReturn(kGameTensOrBetter),
+                     gameOf(kGameTensOrBetter).code() / 1000.0);
+}
+
+TEST(GameAnalystTest, AFailureOnTheWorkerIsToldAndTheGameGoesOn) {
+    PostedTasks owner;
+    ScriptedAnalysis script;
+    script.fail(Step::tables, kGameJokerPoker);
+    GameAnalyst analyst(owner.poster(), script.steps());
+    int told = 0;
+    analyst.setListener([&] { ++told; });
+
+    analyst.selectGame(gameOf(kGameJokerPoker));
+    owner.runUntil([&] { return analyst.failed(); });
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(analyst.tables(), nullptr);
+
+    analyst.selectGame(gameOf(kGameJacksOrBetter));
+    owner.runUntil([&] { return analyst.tables() != nullptr; });
+    EXPECT_EQ(analyst.tables()->game().code(), kGameJacksOrBetter);
 }
 
 TEST(GameAnalystTest, GoesAwayInTheMiddleOfABuildAndItsLateTasksDoNothing) {
     PostedTasks owner;
     bool told = false;
     {
-        GameAnalyst analyst(owner.poster(), 2);
+        GameAnalyst analyst(owner.poster(), exactAnalysis(2));
         analyst.setListener([&] { told = true; });
-        analyst.selectGame(*findGame(kGameDeucesAndJoker));
+        analyst.selectGame(gameOf(kGameDeucesAndJoker));
         analyst.requestEveryReturn();
     }
     owner.runPending();

@@ -12,6 +12,8 @@
 #include "analysis/parallel_for.h"
 #include "analysis/suit_symmetry.h"
 #include "analysis_fixture.h"
+#include "eval/hand_names.h"
+#include "pay/standard_games.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
@@ -23,8 +25,9 @@ GameReturn returnOf(int32_t variant) {
 TEST(GameReturnTest, JacksOrBetterMatchesThePublishedDistribution) {
     const GameReturn result = returnOf(kGameJacksOrBetter);
     std::vector<std::pair<std::string_view, int64_t>> lines;
+    const Game& game = tablesOf(kGames[0]).game();
     for (const ReturnLine& line : result.lines)
-        lines.emplace_back(line.handName, line.combinations);
+        lines.emplace_back(handName(game.handOf(line.payClass)), line.combinations);
     const std::vector<std::pair<std::string_view, int64_t>> published{
         {"Royal Flush", 493'512'264},
         {"Straight Flush", 2'178'883'296},
@@ -40,6 +43,82 @@ TEST(GameReturnTest, JacksOrBetterMatchesThePublishedDistribution) {
     EXPECT_EQ(result.totalCombinations, 19'933'230'517'200);
     EXPECT_EQ(result.totalCombinations, combinations::choose(52, 5) * 7'669'695);
     EXPECT_NEAR(result.value(), 0.995439, 5e-7);
+}
+
+// The final hands of a game's return, by the names of its rows.
+std::vector<std::pair<std::string_view, int64_t>> finalHands(int32_t variant) {
+    const GameReturn result = returnOf(variant);
+    const Game& game = *findStandardGame(variant);
+    std::vector<std::pair<std::string_view, int64_t>> lines;
+    for (const ReturnLine& line : result.lines)
+        lines.emplace_back(handName(game.handOf(line.payClass)), line.combinations);
+    return lines;
+}
+
+// Deuces Wild's table is the published one for every row but those where the tie rule decides:
+// a few deals have two holds of equal value, one drawing to straights and flushes, the other to
+// three of a kind and straight flushes. The published table plays the less volatile of them, we
+// play the one keeping fewer cards; the combinations and the pay of those rows add up alike.
+TEST(GameReturnTest, DeucesWildMatchesTheReviewedDistribution) {
+    const std::vector<std::pair<std::string_view, int64_t>> ours{
+        {"Natural Royal Flush", 440'202'756},
+        {"Four Deuces", 4'060'462'824},
+        {"Wild Royal Flush", 35'796'957'696},
+        {"Five of a Kind", 63'818'309'856},
+        {"Straight Flush", 83'218'233'480},
+        {"Four of a Kind", 1'294'427'430'576},
+        {"Full House", 423'165'297'240},
+        {"Flush", 336'142'330'524},
+        {"Straight", 1'115'301'630'756},
+        {"Three of a Kind", 5'675'175'572'112},
+        {"", 10'901'684'089'380}};
+    EXPECT_EQ(finalHands(kGameDeucesWild), ours);
+
+    const struct {
+        std::string_view name;
+        int64_t published;
+        int perCredit;
+    } tieRows[] = {{"Straight Flush", 83'087'969'280, 9},
+                   {"Flush", 334'561'280'724, 2},
+                   {"Straight", 1'117'664'265'756, 2},
+                   {"Three of a Kind", 5'674'784'779'512, 1},
+                   {"", 10'901'423'560'980, 0}};
+    int64_t combinations = 0;
+    int64_t paid = 0;
+    for (const auto& row : tieRows) {
+        const auto line =
+            std::ranges::find(ours, row.name, &std::pair<std::string_view, int64_t>::first);
+        const int64_t difference = line->second - row.published;
+        combinations += difference;
+        paid += difference * row.perCredit;
+    }
+    EXPECT_EQ(combinations, 0);
+    EXPECT_EQ(paid, 0);
+}
+
+// Our Joker Poker pays 940 for the natural royal flush. The same rules with the published
+// full-pay amounts (800 for the royal) return the published 100.65 %; the golden table is ours.
+TEST(GameReturnTest, JokerPokerMatchesTheReviewedDistribution) {
+    const std::vector<std::pair<std::string_view, int64_t>> ours{
+        {"Natural Royal Flush", 636'261'000},
+        {"Five of a Kind", 2'290'815'828},
+        {"Wild Royal Flush", 2'657'338'140},
+        {"Straight Flush", 14'127'895'404},
+        {"Four of a Kind", 209'858'895'072},
+        {"Full House", 384'725'656'152},
+        {"Flush", 386'962'816'776},
+        {"Straight", 408'641'522'232},
+        {"Three of a Kind", 3'284'071'848'396},
+        {"Two Pair", 2'720'217'281'724},
+        {"Kings or Better", 3'446'833'354'728},
+        {"", 13'707'841'835'748}};
+    EXPECT_EQ(finalHands(kGameJokerPoker), ours);
+
+    const Game& jokerPoker = *findStandardGame(kGameJokerPoker);
+    std::vector<PayLine> fullPay(jokerPoker.rows().begin(), jokerPoker.rows().end());
+    fullPay.front().perCredit = 800;
+    const GameTables tables(Game(jokerPoker.info(), fullPay), defaultThreadCount());
+    EXPECT_NEAR(computeReturn(tables, defaultThreadCount()).value(), 1.0065, 5e-5);
 }
 
 struct PublishedReturn {
@@ -73,7 +152,7 @@ TEST_P(EveryGameReturnTest, SharesOutEveryDealsWeightWhole) {
         result.lines.begin(), result.lines.end(), int64_t{0},
         [](int64_t total, const ReturnLine& line) { return total + line.combinations; });
     EXPECT_EQ(sum, result.totalCombinations);
-    EXPECT_EQ(result.lines.back().handName, "");
+    EXPECT_EQ(result.lines.back().payClass, tablesOf(GetParam()).game().losingClass());
     double paid = 0;
     for (const ReturnLine& line : result.lines)
         paid += result.contribution(line);
@@ -90,15 +169,14 @@ TEST_P(EveryGameReturnTest, NoHandChangesClassWhenTheSuitsAreRenamed) {
     const GameTables& tables = tablesOf(GetParam());
     // Swapping spades and hearts and turning all four suits one step generate every renaming.
     const auto renamed = [](int16_t code, const std::array<int, 4>& to) -> int16_t {
-        if (code < 44)
-            return static_cast<int16_t>(to[code / 11] * 11 + code % 11);
-        if (code < 52)
-            return static_cast<int16_t>(code - (code - 44) % 4 + to[(code - 44) % 4]);
-        return code;
+        if (isJoker(code))
+            return code;
+        return codeOf(rankOf(code),
+                      static_cast<int16_t>(kFirstSuit + to[suitOf(code) - kFirstSuit]));
     };
     int changed = 0;
     for (const std::array<int, 4>& to : {std::array<int, 4>{1, 0, 2, 3}, {1, 2, 3, 0}}) {
-        card_sets::forEachSet<5>(tables.rules().deckSize(), [&](const Deal& hand, uint32_t) {
+        card_sets::forEachSet<5>(tables.game().deckSize(), [&](const Deal& hand, uint32_t) {
             Deal image{};
             std::transform(hand.begin(), hand.end(), image.begin(),
                            [&](int16_t code) { return renamed(code, to); });

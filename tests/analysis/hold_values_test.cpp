@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis_fixture.h"
+#include "eval/hand_names.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
@@ -24,11 +25,13 @@ class HoldValuesTest : public ::testing::TestWithParam<DealCase> {};
 TEST_P(HoldValuesTest, AgreeWithEveryDrawPlayedOutAndRankByTheTieRule) {
     const GameInfo& game = *findGame(GetParam().game);
     const GameTables& tables = tablesOf(game);
-    const GameRules& rules = tables.rules();
+    const Game& rules = tables.game();
     const Deal dealt = handOf(GetParam().cards);
 
     const std::array<HoldValue, 32> ranked = rankHolds(tables, dealt);
     const std::vector<ReferenceHold> expected = referenceHolds(game, dealt);
+    // The return plays the hold that rankHolds puts first, found without sorting.
+    EXPECT_EQ(bestHold(valueHolds(tables, dealt)).heldMask, ranked.front().heldMask);
     ASSERT_EQ(expected.size(), ranked.size());
     for (size_t i = 0; i < ranked.size(); ++i) {
         const HoldValue& hold = ranked[i];
@@ -39,12 +42,12 @@ TEST_P(HoldValuesTest, AgreeWithEveryDrawPlayedOutAndRankByTheTieRule) {
         EXPECT_EQ(hold.totalPay, reference.totalPay);
         std::array<int64_t, kMaxPayClasses> outcomes{};
         for (const auto& [name, count] : reference.outcomes) {
-            int payClass = rules.losingClass();
-            for (int c = 0; c < rules.losingClass(); ++c) {
-                if (rules.className(c) == name)
-                    payClass = c;
+            PayClass payClass = rules.losingClass();
+            for (const PayLine& row : rules.rows()) {
+                if (handName(row.hand) == name)
+                    payClass = rules.classOf(row.hand);
             }
-            outcomes[payClass] += count;
+            outcomes[indexOf(payClass)] += count;
         }
         for (int c = 0; c < kMaxPayClasses; ++c)
             EXPECT_EQ(hold.outcomes[c], outcomes[c]) << "class " << c;

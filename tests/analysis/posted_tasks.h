@@ -13,12 +13,13 @@
 class PostedTasks : public TaskQueue {
 public:
     // Runs posted tasks on the calling thread until done() holds; fails the test when it does not
-    // within a minute (a hung worker), which is far beyond any analysis.
+    // within ten minutes (a hung worker): a safety net far beyond any analysis, even on a loaded
+    // machine under a sanitizer.
     void runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
         while (!done()) {
             if (!runNext(deadline)) {
-                ADD_FAILURE() << "nothing was posted for a minute";
+                ADD_FAILURE() << "nothing was posted for ten minutes";
                 return;
             }
         }

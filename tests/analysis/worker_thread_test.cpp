@@ -1,19 +1,18 @@
-// The analysis of one game on a worker thread while the game switches games on its own thread:
-// the worker reads no state the game changes. Built with ThreadSanitizer by the tsan preset, where
-// any shared read would be reported as a race.
+// The analysis of one game on a worker thread while the game switches games on its own thread,
+// through the globals the window shares: the worker reads no state the game changes. Built with
+// ThreadSanitizer by the tsan preset, where any shared read would be reported as a race.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <thread>
 
-#include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
-#include "core/constants.h"
-#include "core/games.h"
+#include "control/game_globals.h"
 #include "eval/hand_evaluator.h"
 #include "pay/cashier.h"
+#include "pay/standard_games.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
@@ -24,9 +23,8 @@ struct Analysis {
     std::array<int32_t, kMaxPayClasses> census;
 };
 
-Analysis analyse(const GameInfo& game, const std::vector<Deal>& deals) {
-    const GameRules rules(game);
-    const GameTables tables(rules, 2);
+Analysis analyse(const Game& game, const std::vector<Deal>& deals) {
+    const GameTables tables(game, 2);
     Analysis analysis{{}, tables.handsContaining({})};
     for (const Deal& dealt : deals)
         analysis.holds.push_back(rankHolds(tables, dealt));
@@ -45,13 +43,13 @@ void expectSameAnalysis(const Analysis& a, const Analysis& b) {
 }
 
 TEST(WorkerThreadTest, AnalysesDeucesWildWhileTheGameSwitchesGames) {
-    const GameInfo& deucesWild = *findGame(kGameDeucesWild);
+    const Game& deucesWild = *findStandardGame(kGameDeucesWild);
     const std::vector<Deal> deals{handOf("2s 9h 2h Th Jh"), handOf("3c 4d 5h 2c Kc"),
                                   handOf("2s 2h 2d 2c As")};
     const Analysis undisturbed = analyse(deucesWild, deals);
 
-    // The game's own side: the global card table, the selected game, and hands named and paid
-    // through the global front and cashier, as the window plays them.
+    // The game's own side: the global card table and selected game, and hands named and paid
+    // through a front and cashier of its own, as the window plays them.
     buildCardTable();
     cHandEvaluator front;
     front.HE_Initialize();
@@ -64,9 +62,12 @@ TEST(WorkerThreadTest, AnalysesDeucesWildWhileTheGameSwitchesGames) {
     });
     int switches = 0;
     while (!finished) {
-        selectGame(*findGame(switches % 2 == 0 ? kGameJacksOrBetter : kGameDeucesWild));
+        const GameInfo& selected =
+            *findGame(switches % 2 == 0 ? kGameJacksOrBetter : kGameDeucesWild);
+        selectGame(selected);
+        const Game& game = standardGame(selected);
         Deal hand = deals[0];
-        cashier.payout(front.evaluateHand(hand), 5);
+        (void)cashier.payout(front.evaluateHand(hand, game), 5, game);
         ++switches;
     }
     worker.join();

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
+#include "control/game_globals.h"
 #include "control/sound_requests.h"
-#include "core/constants.h"
 #include "core/dealer.h"
 #include "core/games.h"
 #include "core/picture_catalog.h"
@@ -24,7 +24,7 @@ uint64_t seedDealing(const std::function<bool(const FiveCards&)>& wanted) {
     for (uint64_t seed = 1;; ++seed) {
         seedRandomCard(seed);
         cDealer dealer;
-        dealer.dealCards();
+        dealer.dealCards(deckMax);
         FiveCards cards{};
         std::copy_n(dealer.m_hand1.begin(), kHandSize, cards.begin());
         if (wanted(cards))

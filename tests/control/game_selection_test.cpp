@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/constants.h"
+#include "control/game_globals.h"
 #include "core/games.h"
 #include "core/picture_catalog.h"
 #include "tests/control/controller_fixture.h"

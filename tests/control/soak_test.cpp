@@ -5,10 +5,11 @@
 #include <span>
 #include <string>
 
-#include "core/constants.h"
+#include "control/game_globals.h"
 #include "core/games.h"
 #include "eval/hand_evaluator.h"
 #include "pay/cashier.h"
+#include "pay/standard_games.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {
@@ -53,12 +54,14 @@ protected:
     int expectedWin(const HandBets& bets) {
         int win = 0;
         for (size_t hand = 0; hand < 3; ++hand) {
+            const Game& game = *findStandardGame(gameVariant);
             std::array<int16_t, kHandSize> cards = view.drawn[hand];
-            const std::string_view name = m_evaluator.evaluateHand(cards);
+            const PayClass payClass = m_evaluator.evaluateHand(cards, game);
             const bool plays = hand == 0 || bets[hand] > 0;
             if (plays)
-                win += m_cashier.payout(name, bets[hand]);
-            EXPECT_EQ(view.banners[hand].empty(), !plays || name.empty()) << "hand " << hand;
+                win += m_cashier.payout(payClass, bets[hand], game);
+            EXPECT_EQ(view.banners[hand].empty(), !plays || !game.pays(payClass))
+                << "hand " << hand;
         }
         return win;
     }

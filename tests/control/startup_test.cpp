@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "control/game_globals.h"
 #include "control/player_messages.h"
 #include "control/sound_requests.h"
 #include "core/asset_root.h"
-#include "core/constants.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {

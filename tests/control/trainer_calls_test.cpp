@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/constants.h"
-#include "core/games.h"
+#include "core/game.h"
+#include "eval/hand_names.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {
@@ -22,8 +23,9 @@ class RecordingTrainer : public ITrainerEvents {
 public:
     explicit RecordingTrainer(const FakeGameView& view) : m_view(view) {}
 
-    void gameSelected(const GameInfo& game) override {
-        calls.push_back("gameSelected " + std::string(game.name));
+    void gameSelected(const Game& game) override {
+        calls.push_back("gameSelected " + std::string(game.name()));
+        m_game = &game;
     }
     void dealt(Cards hand1, const HandBets& bets) override {
         calls.emplace_back("dealt");
@@ -40,10 +42,12 @@ public:
         holds.push_back(discard);
         return drawAllowed;
     }
-    void drawn(const std::array<std::string_view, 3>& handNames, const HandBets& bets,
+    void drawn(const FinalHands& finals, const HandBets& bets,
                const std::array<int16_t, 3>& wins) override {
         calls.emplace_back("drawn");
-        names.assign(handNames.begin(), handNames.end());
+        names.clear();
+        for (const PayClass payClass : finals)
+            names.emplace_back(handName(m_game->handOf(payClass)));
         drawnBets = bets;
         drawnWins = wins;
         lastWinWhenDrawn = m_view.caption(Caption::lblLastWin);
@@ -67,6 +71,7 @@ public:
 
 private:
     const FakeGameView& m_view;
+    const Game* m_game = nullptr;
 };
 
 class TrainerCallsTest : public ::testing::Test {

@@ -18,13 +18,9 @@ std::set<int16_t> cardsOf(const Hand& hand) {
 
 class DealerTest : public ::testing::TestWithParam<int32_t> {
 protected:
-    void SetUp() override {
-        buildCardTable();
-        selectGame(*findGame(GetParam()));
-        seedRandomCard(2026);
-    }
+    void SetUp() override { seedRandomCard(2026); }
 
-    static void expectNoRepeatsWithinDeck(const Hand& hand) {
+    void expectNoRepeatsWithinDeck(const Hand& hand) const {
         std::set<int16_t> seen;
         for (int16_t code : hand) {
             if (code == kEmptySlot)
@@ -35,13 +31,14 @@ protected:
         }
     }
 
+    const int16_t deckMax = findGame(GetParam())->deckMax;
     cDealer dealer;
 };
 
 TEST_P(DealerTest, DealPutsTheSameFiveDistinctCardsIntoEveryHand) {
     for (int game = 0; game < 2000; ++game) {
         dealer.resetHands();
-        dealer.dealCards();
+        dealer.dealCards(deckMax);
         EXPECT_EQ(dealer.m_hand1, dealer.m_hand2);
         EXPECT_EQ(dealer.m_hand1, dealer.m_hand3);
         EXPECT_EQ(cardsOf(dealer.m_hand1).size(), 5u);
@@ -54,11 +51,11 @@ TEST_P(DealerTest, DealPutsTheSameFiveDistinctCardsIntoEveryHand) {
 TEST_P(DealerTest, DrawReplacesUnheldCardsFromEachHandsOwnDeck) {
     for (int game = 0; game < 2000; ++game) {
         dealer.resetHands();
-        dealer.dealCards();
+        dealer.dealCards(deckMax);
         const Hand dealt = dealer.m_hand1;
         for (int p = 0; p < kHandSize; ++p)
             dealer.m_discard[p] = (game >> p) & 1;
-        dealer.drawCards();
+        dealer.drawCards(deckMax);
         for (const Hand* hand : {&dealer.m_hand1, &dealer.m_hand2, &dealer.m_hand3}) {
             expectNoRepeatsWithinDeck(*hand);
             for (int p = 0; p < kHandSize; ++p) {
@@ -79,17 +76,16 @@ INSTANTIATE_TEST_SUITE_P(AllDecks, DealerTest,
                                            kGameDoubleJokerPoker));
 
 TEST(DealerHoldTest, HoldingAllFiveDrawsNothing) {
-    buildCardTable();
-    selectGame(*findGame(kGameJacksOrBetter));
+    const int16_t deckMax = findGame(kGameJacksOrBetter)->deckMax;
     seedRandomCard(7);
     cDealer dealer;
-    dealer.dealCards();
+    dealer.dealCards(deckMax);
     const Hand dealt = dealer.m_hand1;
     dealer.m_discard.fill(false);
     seedRandomCard(99);
     const int16_t nextDraw = randomCard(51);
     seedRandomCard(99);
-    dealer.drawCards();
+    dealer.drawCards(deckMax);
     EXPECT_EQ(dealer.m_hand1, dealt);
     EXPECT_EQ(dealer.m_hand2, dealt);
     EXPECT_EQ(dealer.m_hand3, dealt);
@@ -97,16 +93,15 @@ TEST(DealerHoldTest, HoldingAllFiveDrawsNothing) {
 }
 
 TEST(DealerHoldTest, HandsDrawIndependentlySoTheyUsuallyDiffer) {
-    buildCardTable();
-    selectGame(*findGame(kGameJacksOrBetter));
+    const int16_t deckMax = findGame(kGameJacksOrBetter)->deckMax;
     seedRandomCard(11);
     cDealer dealer;
     int sameAsOther = 0;
     int different = 0;
     for (int game = 0; game < 500; ++game) {
         dealer.resetHands();
-        dealer.dealCards();
-        dealer.drawCards();
+        dealer.dealCards(deckMax);
+        dealer.drawCards(deckMax);
         different += cardsOf(dealer.m_hand1) != cardsOf(dealer.m_hand2);
         for (int p = 0; p < kHandSize; ++p)
             sameAsOther += dealer.m_hand1[p] == dealer.m_hand2[p];
@@ -145,8 +140,7 @@ class GoldenGameTest : public ::testing::TestWithParam<GoldenGame> {};
 
 TEST_P(GoldenGameTest, DealsAndDrawsPositionByPositionAcrossTheHands) {
     const GoldenGame& game = GetParam();
-    buildCardTable();
-    selectGame(*findGame(kGameJacksOrBetter));
+    const int16_t deckMax = findGame(kGameJacksOrBetter)->deckMax;
     seedRandomCard(game.seed);
     std::vector<int16_t> stream;
     for (size_t i = 0; i <= game.draws.size(); ++i)
@@ -156,9 +150,9 @@ TEST_P(GoldenGameTest, DealsAndDrawsPositionByPositionAcrossTheHands) {
 
     seedRandomCard(game.seed);
     cDealer dealer;
-    dealer.dealCards();
+    dealer.dealCards(deckMax);
     dealer.m_discard = {true, false, true, false, true};
-    dealer.drawCards();
+    dealer.drawCards(deckMax);
 
     EXPECT_EQ(dealer.m_hand1, game.hands[0]);
     EXPECT_EQ(dealer.m_hand2, game.hands[1]);
@@ -186,16 +180,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return "Seed" + std::to_string(info.param.seed); });
 
 TEST(DealerUniformityTest, DealtAndDrawnCardsAreUniform) {
-    buildCardTable();
-    selectGame(*findGame(kGameDoubleJokerPoker));
+    const int16_t deckMax = findGame(kGameDoubleJokerPoker)->deckMax;
     cDealer dealer;  // unseeded: the generator as the game uses it
     std::vector<int64_t> dealt(54, 0), drawn(54, 0);
     for (int game = 0; game < 20000; ++game) {
         dealer.resetHands();
-        dealer.dealCards();
+        dealer.dealCards(deckMax);
         for (int p = 0; p < kHandSize; ++p)
             ++dealt[dealer.m_hand1[p]];
-        dealer.drawCards();
+        dealer.drawCards(deckMax);
         for (int p = 0; p < kHandSize; ++p)
             ++drawn[dealer.m_hand3[p]];
     }

@@ -11,13 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/card_codes.h"
+
 using FiveCodes = std::array<int16_t, 5>;
 
 inline int16_t cardCode(std::string_view text) {
     if (text == "Jk")
-        return 52;
+        return kFirstJokerCode;
     if (text == "Jk2")
-        return 53;
+        return kSecondJokerCode;
     constexpr std::string_view kRanks = "A23456789TJQK";
     constexpr std::string_view kSuits = "shdc";
     const auto rank = text.size() == 2 ? kRanks.find(text[0]) : std::string_view::npos;
@@ -25,13 +27,7 @@ inline int16_t cardCode(std::string_view text) {
     if (rank == std::string_view::npos || suit == std::string_view::npos) {
         throw std::invalid_argument("bad card " + std::string(text));
     }
-    const int value = static_cast<int>(rank) + 1;
-    const int suitNumber = static_cast<int>(suit) + 1;
-    if (value == 1)
-        return static_cast<int16_t>(43 + suitNumber);
-    if (value == 2)
-        return static_cast<int16_t>(47 + suitNumber);
-    return static_cast<int16_t>(11 * (suitNumber - 1) + value - 3);
+    return codeOf(static_cast<int16_t>(kAce + rank), static_cast<int16_t>(kFirstSuit + suit));
 }
 
 // Five space-separated cards in the notation above.

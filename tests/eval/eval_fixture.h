@@ -1,7 +1,6 @@
 #pragma once
 
-// A fixture base that builds the card table and selects a game, so that the deuces carry the
-// values that game gives them.
+// Helpers for the evaluators' tests: the card table of a game and readable test names.
 
 #include <gtest/gtest.h>
 
@@ -9,12 +8,11 @@
 #include <ostream>
 #include <string>
 
-#include "core/constants.h"
 #include "core/games.h"
 
-inline void selectGameForTest(int32_t variant) {
-    buildCardTable();
-    selectGame(*findGame(variant));
+// The card table of the game of that code: the deuces carry the values that game gives them.
+inline CardTable cardsOfGame(int32_t variant) {
+    return cardTableFor(*findGame(variant));
 }
 
 // Names a game in test output.

@@ -10,19 +10,23 @@
 #include "eval/hand_evaluator.h"
 #include "eval/hand_names.h"
 #include "eval_fixture.h"
+#include "pay/standard_games.h"
 #include "reference_classifier.h"
 
 namespace {
 
 using namespace hand_names;
 
+// The name of the pay-table row that pays the hand in the game; empty when it loses.
+std::string_view rowName(const cHandEvaluator& evaluator, FiveCodes& hand, const Game& game) {
+    return handName(game.handOf(evaluator.evaluateHand(hand, game)));
+}
+
 class EveryHandTest : public ::testing::TestWithParam<GameInfo> {
 protected:
-    void SetUp() override {
-        selectGameForTest(GetParam().variant);
-        evaluator.HE_Initialize();
-    }
+    void SetUp() override { evaluator.HE_Initialize(); }
 
+    const Game& game = standardGame(GetParam());
     cHandEvaluator evaluator;
 };
 
@@ -31,7 +35,7 @@ TEST_P(EveryHandTest, FrontAgreesWithTheReference) {
     int mismatches = 0;
     forEveryHand(GetParam().deckMax, [&](const FiveCodes& dealt) {
         FiveCodes hand = dealt;
-        const std::string_view name = evaluator.evaluateHand(hand);
+        const std::string_view name = rowName(evaluator, hand, game);
         const std::string_view expected = reference.classify(dealt);
         if (name == expected && hand == dealt)
             return;
@@ -47,11 +51,12 @@ TEST_P(EveryHandTest, FrontAgreesWithTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Games, EveryHandTest, ::testing::ValuesIn(kGames), gameTestName);
 
-std::map<std::string_view, int> countNames(const cHandEvaluator& evaluator) {
+std::map<std::string_view, int> countNames(const cHandEvaluator& evaluator, int32_t variant) {
+    const Game& game = *findStandardGame(variant);
     std::map<std::string_view, int> counts;
-    forEveryHand(deckMax, [&](const FiveCodes& dealt) {
+    forEveryHand(game.deckMax(), [&](const FiveCodes& dealt) {
         FiveCodes hand = dealt;
-        ++counts[evaluator.evaluateHand(hand)];
+        ++counts[rowName(evaluator, hand, game)];
     });
     return counts;
 }
@@ -60,7 +65,6 @@ TEST(NaturalDeckCountsTest, MatchTheTextbookCombinatorics) {
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
 
-    selectGameForTest(kGameJacksOrBetter);
     const std::map<std::string_view, int> jacks{{kRoyalFlush, 4},
                                                 {kStraightFlush, 36},
                                                 {kFourOfAKind, 624},
@@ -71,22 +75,20 @@ TEST(NaturalDeckCountsTest, MatchTheTextbookCombinatorics) {
                                                 {kTwoPair, 123552},
                                                 {kJacksOrBetter, 4 * 84480},
                                                 {kNone, 1302540 + 9 * 84480}};
-    EXPECT_EQ(countNames(evaluator), jacks);
+    EXPECT_EQ(countNames(evaluator, kGameJacksOrBetter), jacks);
 
-    selectGameForTest(kGameTensOrBetter);
     std::map<std::string_view, int> tens = jacks;
     tens.erase(kJacksOrBetter);
     tens[kTensOrBetter] = 5 * 84480;
     tens[kNone] = 1302540 + 8 * 84480;
-    EXPECT_EQ(countNames(evaluator), tens);
+    EXPECT_EQ(countNames(evaluator, kGameTensOrBetter), tens);
 
-    selectGameForTest(kGameBonusPoker);
     std::map<std::string_view, int> bonus = jacks;
     bonus.erase(kFourOfAKind);
     bonus[kFourAces] = 48;
     bonus[kFourOfAKind234] = 3 * 48;
     bonus[kFourOfAKind5ToK] = 9 * 48;
-    EXPECT_EQ(countNames(evaluator), bonus);
+    EXPECT_EQ(countNames(evaluator, kGameBonusPoker), bonus);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string_view>
 
 #include "card_notation.h"
+#include "core/constants.h"
+#include "eval/hand_names.h"
 
 struct HandCase {
     std::string_view cards;
@@ -19,12 +21,13 @@ inline void PrintTo(const HandCase& c, std::ostream* os) {
     *os << c.cards;
 }
 
-// The evaluator names the hand as expected and leaves its five codes in ascending order.
+// The evaluator, reading the cards through that table, names the hand as expected and leaves its
+// five codes in ascending order.
 template <typename Evaluator>
-void expectNamedAndSorted(const Evaluator& evaluator, const HandCase& c) {
+void expectNamedAndSorted(const Evaluator& evaluator, const CardTable& cards, const HandCase& c) {
     FiveCodes hand = handOf(c.cards);
     FiveCodes sorted = hand;
     std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(evaluator.evaluateHand(hand), c.expected);
+    EXPECT_EQ(handName(evaluator.evaluateHand(hand, cards)), c.expected);
     EXPECT_EQ(hand, sorted);
 }

@@ -5,6 +5,7 @@
 #include "card_notation.h"
 #include "eval/hand_names.h"
 #include "eval_fixture.h"
+#include "pay/standard_games.h"
 
 namespace {
 
@@ -20,19 +21,21 @@ void PrintTo(const FrontCase& c, std::ostream* os) {
     *os << c.game << ": " << c.cards;
 }
 
+// The name of the pay-table row the front gives the hand in the game; empty when it loses.
+std::string_view rowName(const cHandEvaluator& evaluator, FiveCodes hand, const Game& game) {
+    return handName(game.handOf(evaluator.evaluateHand(hand, game)));
+}
+
 class HandEvaluatorTest : public ::testing::TestWithParam<FrontCase> {
 protected:
-    void SetUp() override {
-        selectGameForTest(GetParam().game);
-        evaluator.HE_Initialize();
-    }
+    void SetUp() override { evaluator.HE_Initialize(); }
 
     cHandEvaluator evaluator;
 };
 
 TEST_P(HandEvaluatorTest, AppliesTheGamesRules) {
-    FiveCodes hand = handOf(GetParam().cards);
-    EXPECT_EQ(evaluator.evaluateHand(hand), GetParam().expected);
+    const Game& game = *findStandardGame(GetParam().game);
+    EXPECT_EQ(rowName(evaluator, handOf(GetParam().cards), game), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,32 +67,26 @@ INSTANTIATE_TEST_SUITE_P(
 class FrontSortTest : public ::testing::TestWithParam<GameInfo> {};
 
 TEST_P(FrontSortTest, LeavesTheHandSortedInEveryGame) {
-    selectGameForTest(GetParam().variant);
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
     FiveCodes hand{50, 3, 47, 12, 0};
-    evaluator.evaluateHand(hand);
+    (void)evaluator.evaluateHand(hand, standardGame(GetParam()));
     EXPECT_EQ(hand, (FiveCodes{0, 3, 12, 47, 50}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FrontSortTest, ::testing::ValuesIn(kGames), gameTestName);
 
-TEST(HandEvaluatorUnknownGameTest, LosesAndLeavesTheHandUntouched) {
-    selectGameForTest(kGameJacksOrBetter);
+TEST(HandEvaluatorUninitialisedTest, LosesAndLeavesTheHandUntouched) {
+    const Game& game = *findStandardGame(kGameJacksOrBetter);
     cHandEvaluator evaluator;
     FiveCodes hand = handOf("Ah Kh Qh Jh Th");
     const FiveCodes dealt = hand;
 
-    EXPECT_EQ(evaluator.evaluateHand(hand), kNone) << "before HE_Initialize";
+    EXPECT_EQ(evaluator.evaluateHand(hand, game), game.losingClass()) << "before HE_Initialize";
     EXPECT_EQ(hand, dealt);
 
     evaluator.HE_Initialize();
-    gameVariant = 0;
-    EXPECT_EQ(evaluator.evaluateHand(hand), kNone);
-    EXPECT_EQ(hand, dealt);
-
-    gameVariant = kGameJacksOrBetter;
-    EXPECT_EQ(evaluator.evaluateHand(hand), kRoyalFlush);
+    EXPECT_EQ(rowName(evaluator, hand, game), kRoyalFlush);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@ using namespace hand_names;
 
 class JokerPokerTest : public ::testing::TestWithParam<HandCase> {
 protected:
-    void SetUp() override { selectGameForTest(kGameDoubleJokerPoker); }
+    const CardTable cards = cardsOfGame(kGameDoubleJokerPoker);
 };
 
 TEST_P(JokerPokerTest, NamesTheHandAndLeavesItSorted) {
-    expectNamedAndSorted(cHE_JokerPoker{}, GetParam());
+    expectNamedAndSorted(cHE_JokerPoker{}, cards, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(NoJoker, JokerPokerTest,
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         HandCase{"7s 9h Kd Jk Jk2", kThreeOfAKind}, HandCase{"Qs Kh Ad Jk Jk2", kStraight}));
 
 TEST(JokerCountTest, CountsJokersAtTheEndOfASortedHand) {
-    selectGameForTest(kGameDoubleJokerPoker);
+    const CardTable cards = cardsOfGame(kGameDoubleJokerPoker);
     struct Case {
         std::string_view cards;
         int jokers;
@@ -62,8 +62,8 @@ TEST(JokerCountTest, CountsJokersAtTheEndOfASortedHand) {
     for (const Case& c : {Case{"Jk 2h 9d Kc As", 1}, Case{"Jk2 2h 9d Kc As", 1},
                           Case{"Jk2 2h 9d Jk As", 2}, Case{"3s 2h 9d Kc As", 0}}) {
         FiveCodes hand = handOf(c.cards);
-        cHE_JokerPoker{}.evaluateHand(hand);
-        EXPECT_EQ(cHE_JokerPoker::countWilds(FiveCards(hand, cardTable)), c.jokers) << c.cards;
+        handName(cHE_JokerPoker{}.evaluateHand(hand, cards));
+        EXPECT_EQ(cHE_JokerPoker::countWilds(FiveCards(hand, cards)), c.jokers) << c.cards;
         for (int position = 5 - c.jokers; position < 5; ++position) {
             EXPECT_GE(hand[position], 52) << c.cards;
         }

@@ -24,7 +24,7 @@ void PrintTo(const NaturalCase& c, std::ostream* os) {
 
 class NaturalEvaluatorsTest : public ::testing::TestWithParam<NaturalCase> {
 protected:
-    void SetUp() override { selectGameForTest(kGameJacksOrBetter); }
+    const CardTable cards = cardsOfGame(kGameJacksOrBetter);
 };
 
 TEST_P(NaturalEvaluatorsTest, NamesTheHandAndLeavesItSorted) {
@@ -34,8 +34,8 @@ TEST_P(NaturalEvaluatorsTest, NamesTheHandAndLeavesItSorted) {
     FiveCodes sorted = jacksHand;
     std::sort(sorted.begin(), sorted.end());
 
-    EXPECT_EQ(cHE_JacksOrBetter{}.evaluateHand(jacksHand), c.jacksOrBetter);
-    EXPECT_EQ(cHE_TensOrBetter{}.evaluateHand(tensHand), c.tensOrBetter);
+    EXPECT_EQ(handName(cHE_JacksOrBetter{}.evaluateHand(jacksHand, cards)), c.jacksOrBetter);
+    EXPECT_EQ(handName(cHE_TensOrBetter{}.evaluateHand(tensHand, cards)), c.tensOrBetter);
     EXPECT_EQ(jacksHand, sorted);
     EXPECT_EQ(tensHand, sorted);
 }
@@ -78,14 +78,15 @@ void PrintTo(const FlavorCase& c, std::ostream* os) {
 
 class FourOfAKindFlavorTest : public ::testing::TestWithParam<FlavorCase> {
 protected:
-    void SetUp() override { selectGameForTest(kGameBonusPoker); }
+    const CardTable cards = cardsOfGame(kGameBonusPoker);
 };
 
 TEST_P(FourOfAKindFlavorTest, SplitsByTheValueOfTheFourInAnyOrder) {
     FiveCodes hand = handOf(GetParam().cards);
-    EXPECT_EQ(cHE_JacksOrBetter{}.whatFlavorOfFourOfAKind(hand), GetParam().flavor);
+    EXPECT_EQ(handName(cHE_JacksOrBetter{}.whatFlavorOfFourOfAKind(hand, cards)),
+              GetParam().flavor);
     std::reverse(hand.begin(), hand.end());
-    EXPECT_EQ(cHE_TensOrBetter{}.whatFlavorOfFourOfAKind(hand), GetParam().flavor);
+    EXPECT_EQ(handName(cHE_TensOrBetter{}.whatFlavorOfFourOfAKind(hand, cards)), GetParam().flavor);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, FourOfAKindFlavorTest,

@@ -6,13 +6,14 @@
 #include "eval/every_hand.h"
 #include "eval/hand_evaluator.h"
 #include "eval_fixture.h"
+#include "pay/standard_games.h"
 
 namespace {
 
 class NoAllocationTest : public ::testing::TestWithParam<GameInfo> {};
 
 TEST_P(NoAllocationTest, EvaluatingEveryHandOfTheDeckAllocatesNothing) {
-    selectGameForTest(GetParam().variant);
+    const Game& game = standardGame(GetParam());  // made before the count starts
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
     const long counted = allocationCount();
@@ -23,7 +24,7 @@ TEST_P(NoAllocationTest, EvaluatingEveryHandOfTheDeckAllocatesNothing) {
     const long before = allocationCount();
     forEveryHand(GetParam().deckMax, [&](const std::array<int16_t, 5>& dealt) {
         std::array<int16_t, 5> hand = dealt;
-        evaluator.evaluateHand(hand);
+        (void)evaluator.evaluateHand(hand, game);
     });
     EXPECT_EQ(allocationCount() - before, 0);
 }

@@ -172,9 +172,9 @@ std::string_view ReferenceClassifier::nameOf(const Card (&cards)[5], int wilds) 
 // The place of the name in the game's pay table, strongest first; past the end for a name the
 // table does not list.
 int ReferenceClassifier::payRank(std::string_view name) const {
-    const auto rows = payTableRows(m_game.variant);
+    const auto rows = standardPayTable(m_game.variant);
     for (size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].handName == name)
+        if (handName(rows[i].hand) == name)
             return static_cast<int>(i);
     }
     return std::numeric_limits<int>::max();

@@ -29,13 +29,13 @@ void PrintTo(const CheckCase& c, std::ostream* os) {
 
 class WildChecksTest : public ::testing::TestWithParam<CheckCase> {
 protected:
-    void SetUp() override { selectGameForTest(kGameDoubleJokerPoker); }
+    const CardTable cards = cardsOfGame(kGameDoubleJokerPoker);
 };
 
 TEST_P(WildChecksTest, HoldsWithTheWildCardsItNeedsAndNeverWithFewer) {
     const CheckCase& c = GetParam();
     const FiveCodes codes = handOf(c.cards);
-    const FiveCards hand(codes, cardTable);
+    const FiveCards hand(codes, cards);
     EXPECT_TRUE(c.check(hand, FixedCount{c.needs}));
     EXPECT_TRUE(c.check(hand, FixedCount{c.needs + 1}));
     for (int wilds = 0; wilds < c.needs; ++wilds) {
@@ -75,12 +75,12 @@ void PrintTo(const PatternCase& c, std::ostream* os) {
 
 class OneWildPatternTest : public ::testing::TestWithParam<PatternCase> {
 protected:
-    void SetUp() override { selectGameForTest(kGameJokerPoker); }
+    const CardTable cards = cardsOfGame(kGameJokerPoker);
 };
 
 TEST_P(OneWildPatternTest, AceStraightsAndHighCards) {
     const FiveCodes codes = handOf(GetParam().cards);
-    const FiveCards hand(codes, cardTable);
+    const FiveCards hand(codes, cards);
     EXPECT_EQ(isStraightOneWild(hand, FixedCount{1}), GetParam().straightOneWild);
     EXPECT_EQ(isKingsOrBetterOneWild(hand, FixedCount{1}), GetParam().kingsOrBetterOneWild);
 }

@@ -14,11 +14,11 @@ using namespace hand_names;
 // Deuces and Joker: the four deuces (value 16) and the joker (value 15) are wild.
 class WildPokerTest : public ::testing::TestWithParam<HandCase> {
 protected:
-    void SetUp() override { selectGameForTest(kGameDeucesAndJoker); }
+    const CardTable cards = cardsOfGame(kGameDeucesAndJoker);
 };
 
 TEST_P(WildPokerTest, NamesTheHandAndLeavesItSorted) {
-    expectNamedAndSorted(cHE_WildPoker{}, GetParam());
+    expectNamedAndSorted(cHE_WildPoker{}, cards, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveAndFourWilds, WildPokerTest,
@@ -72,10 +72,8 @@ INSTANTIATE_TEST_SUITE_P(NoWild, WildPokerTest,
 
 TEST(WildCountTest, CountsDeucesAndTheJokerOnlyWhileDeucesAreWild) {
     const FiveCodes hand = handOf("2s 2h Jk 9d Kc");
-    selectGameForTest(kGameDeucesAndJoker);
-    EXPECT_EQ(cHE_WildPoker::countWilds(FiveCards(hand, cardTable)), 3);
-    selectGameForTest(kGameJokerPoker);
-    EXPECT_EQ(cHE_WildPoker::countWilds(FiveCards(hand, cardTable)), 1);
+    EXPECT_EQ(cHE_WildPoker::countWilds(FiveCards(hand, cardsOfGame(kGameDeucesAndJoker))), 3);
+    EXPECT_EQ(cHE_WildPoker::countWilds(FiveCards(hand, cardsOfGame(kGameJokerPoker))), 1);
 }
 
 }  // namespace

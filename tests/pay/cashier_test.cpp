@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
-#include "core/constants.h"
-#include "core/games.h"
+#include "core/game.h"
 #include "eval/hand_names.h"
 #include "pay/cashier.h"
 #include "pay/pay_tables.h"
+#include "pay/standard_games.h"
 
 namespace {
 
@@ -17,50 +16,48 @@ using namespace hand_names;
 
 struct PayCase {
     int32_t game;
-    std::string_view hand;
+    HandRank hand;
     int16_t bet;
     int16_t expected;
 };
 
 void PrintTo(const PayCase& c, std::ostream* os) {
-    *os << c.game << " '" << c.hand << "' bet " << c.bet;
+    *os << c.game << " '" << handName(c.hand) << "' bet " << c.bet;
 }
 
 class CashierTest : public ::testing::TestWithParam<PayCase> {};
 
 TEST_P(CashierTest, PaysBetTimesTheRowsMultiplier) {
     const PayCase& c = GetParam();
-    gameVariant = c.game;
-    EXPECT_EQ(cCashier{}.payout(c.hand, c.bet), c.expected);
+    const Game& game = *findStandardGame(c.game);
+    EXPECT_EQ(cCashier{}.payout(game.classOf(c.hand), c.bet, game), c.expected);
 }
 
+using enum HandRank;
 INSTANTIATE_TEST_SUITE_P(Tables, CashierTest,
-                         ::testing::Values(PayCase{kGameJacksOrBetter, kRoyalFlush, 5, 4000},
-                                           PayCase{kGameJacksOrBetter, kRoyalFlush, 1, 800},
-                                           PayCase{kGameJacksOrBetter, kJacksOrBetter, 3, 3},
-                                           PayCase{kGameJokerPoker, kNaturalRoyalFlush, 5, 4700},
-                                           PayCase{kGameDeucesAndJoker, kFiveWild, 5, 10000},
-                                           PayCase{kGameBonusPoker, kFourOfAKind, 5, 0},
-                                           PayCase{kGameDoubleBonusPoker, kFourOfAKind, 5, 0},
-                                           PayCase{kGameBonusPoker, kFourAces, 2, 160},
-                                           PayCase{kGameDoubleBonusPoker, kFourOfAKind234, 5, 400},
-                                           PayCase{kGameJokerPoker, kKingsOrBetter, 4, 4},
-                                           PayCase{kGameDoubleJokerPoker, kKingsOrBetter, 4, 0},
-                                           PayCase{kGameDeucesWild, kTwoPair, 5, 0},
-                                           PayCase{kGameDeucesAndJoker, kTwoPair, 5, 0},
-                                           PayCase{kGameDoubleBonusPoker, kTwoPair, 3, 3},
-                                           PayCase{kGameTensOrBetter, kFullHouse, 2, 10},
-                                           PayCase{kGameTensOrBetter, kFlush, 2, 10},
-                                           PayCase{kGameDeucesAndJoker, kFourOfAKind, 4, 12},
-                                           PayCase{kGameDeucesAndJoker, kFullHouse, 4, 12},
-                                           PayCase{kGameDeucesAndJoker, kFlush, 4, 12},
-                                           PayCase{kGameDeucesWild, kFourDeuces, 5, 1000},
-                                           PayCase{kGameJacksOrBetter, "royal flush", 5, 0},
-                                           PayCase{kGameJacksOrBetter, "Royal  Flush", 5, 0},
-                                           PayCase{kGameJacksOrBetter, kNone, 5, 0},
-                                           PayCase{kGameJacksOrBetter, kRoyalFlush, 0, 0},
-                                           PayCase{0, kRoyalFlush, 5, 0},
-                                           PayCase{341, kRoyalFlush, 5, 0}));
+                         ::testing::Values(PayCase{kGameJacksOrBetter, royalFlush, 5, 4000},
+                                           PayCase{kGameJacksOrBetter, royalFlush, 1, 800},
+                                           PayCase{kGameJacksOrBetter, jacksOrBetter, 3, 3},
+                                           PayCase{kGameJokerPoker, naturalRoyalFlush, 5, 4700},
+                                           PayCase{kGameDeucesAndJoker, fiveWild, 5, 10000},
+                                           PayCase{kGameBonusPoker, fourOfAKind, 5, 0},
+                                           PayCase{kGameDoubleBonusPoker, fourOfAKind, 5, 0},
+                                           PayCase{kGameBonusPoker, fourAces, 2, 160},
+                                           PayCase{kGameDoubleBonusPoker, fourOfAKind234, 5, 400},
+                                           PayCase{kGameJokerPoker, kingsOrBetter, 4, 4},
+                                           PayCase{kGameDoubleJokerPoker, kingsOrBetter, 4, 0},
+                                           PayCase{kGameDeucesWild, twoPair, 5, 0},
+                                           PayCase{kGameDeucesAndJoker, twoPair, 5, 0},
+                                           PayCase{kGameDoubleBonusPoker, twoPair, 3, 3},
+                                           PayCase{kGameTensOrBetter, fullHouse, 2, 10},
+                                           PayCase{kGameTensOrBetter, flush, 2, 10},
+                                           PayCase{kGameDeucesAndJoker, fourOfAKind, 4, 12},
+                                           PayCase{kGameDeucesAndJoker, fullHouse, 4, 12},
+                                           PayCase{kGameDeucesAndJoker, flush, 4, 12},
+                                           PayCase{kGameDeucesWild, fourDeuces, 5, 1000},
+                                           PayCase{kGameJacksOrBetter, naturalRoyalFlush, 5, 0},
+                                           PayCase{kGameJacksOrBetter, none, 5, 0},
+                                           PayCase{kGameJacksOrBetter, royalFlush, 0, 0}));
 
 struct PaidTable {
     int32_t game;
@@ -160,36 +157,27 @@ const PaidTable kPaidTables[] = {
       {"Three of a Kind", 1}}},
 };
 
+// The pay classes of every game against the names players read, and what each pays.
 TEST(PayTablesTest, EveryGamePaysItsRowsInOrderAtEveryBet) {
     const cCashier cashier;
     for (const PaidTable& table : kPaidTables) {
-        const auto rows = payTableRows(table.game);
-        ASSERT_EQ(rows.size(), table.rows.size()) << table.game;
-        gameVariant = table.game;
-        for (size_t i = 0; i < rows.size(); ++i) {
+        const Game& game = *findStandardGame(table.game);
+        ASSERT_EQ(game.rows().size(), table.rows.size()) << table.game;
+        ASSERT_EQ(game.classCount(), static_cast<int>(table.rows.size()) + 1);
+        for (size_t i = 0; i < table.rows.size(); ++i) {
             const auto& [name, perCredit] = table.rows[i];
-            EXPECT_EQ(rows[i].handName, name) << table.game << " row " << i;
+            const PayClass row{static_cast<uint8_t>(i)};
+            EXPECT_EQ(handName(game.handOf(row)), name) << table.game << " row " << i;
+            EXPECT_EQ(game.classOf(game.handOf(row)), row);
             for (int16_t bet = 1; bet <= 5; ++bet) {
-                EXPECT_EQ(cashier.payout(name, bet), bet * perCredit)
+                EXPECT_EQ(cashier.payout(row, bet, game), bet * perCredit)
                     << table.game << " '" << name << "' bet " << bet;
             }
         }
+        EXPECT_EQ(game.handOf(game.losingClass()), HandRank::none);
+        EXPECT_EQ(cashier.payout(game.losingClass(), 5, game), 0);
     }
-}
-
-TEST(PayTablesTest, EveryRowNamesAWinningHandOnceAndFitsSixteenBits) {
-    for (const GameInfo& game : kGames) {
-        std::set<std::string_view> names;
-        for (const PayRow& row : payTableRows(game.variant)) {
-            EXPECT_TRUE(names.insert(row.handName).second) << game.name << ": " << row.handName;
-            EXPECT_NE(std::find(kAllWinning.begin(), kAllWinning.end(), row.handName),
-                      kAllWinning.end());
-            EXPECT_GT(row.perCredit, 0);
-            EXPECT_LE(row.perCredit * 5, 32767);
-        }
-        EXPECT_GE(names.size(), 9u) << game.name;
-    }
-    EXPECT_TRUE(payTableRows(0).empty());
+    EXPECT_TRUE(standardPayTable(0).empty());
 }
 
 }  // namespace

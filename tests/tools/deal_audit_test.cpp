@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/constants.h"
+#include "pay/standard_games.h"
 #include "tools/chi_square.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST(ChiSquareTest, MatchesHandComputedValues) {
 class DealAuditTest : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(DealAuditTest, FindsTheDealersCardsUniformOverTheGamesDeck) {
-    const GameInfo& game = *findGame(GetParam());
+    const Game& game = *findStandardGame(GetParam());
     seedRandomCard(2026);
     const std::vector<AuditLine> lines = auditDeals(game, 20000);
 
@@ -38,7 +39,7 @@ TEST_P(DealAuditTest, FindsTheDealersCardsUniformOverTheGamesDeck) {
     const char* const sources[] = {"dealt", "hand1-drawn", "hand2-drawn", "hand3-drawn"};
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].source, sources[i]);
-        EXPECT_EQ(lines[i].result.degreesOfFreedom, game.deckMax);
+        EXPECT_EQ(lines[i].result.degreesOfFreedom, game.deckMax());
         EXPECT_GT(lines[i].result.pValue, 0.001) << lines[i].source;
     }
 }

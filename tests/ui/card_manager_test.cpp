@@ -7,8 +7,8 @@
 #include <QtTest>
 #include <stdexcept>
 
+#include "control/game_globals.h"
 #include "core/asset_root.h"
-#include "core/constants.h"
 #include "core/games.h"
 #include "ui/card_manager.h"
 #include "ui/picture_file.h"

@@ -13,16 +13,17 @@
 #include <memory>
 #include <optional>
 
-#include "analysis/game_rules.h"
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
+#include "control/game_globals.h"
 #include "control/settings/ini_settings_store.h"
 #include "control/stored_values.h"
-#include "core/constants.h"
 #include "core/dealer.h"
 #include "core/games.h"
 #include "eval/hand_evaluator.h"
+#include "eval/hand_names.h"
 #include "pay/cashier.h"
+#include "pay/standard_games.h"
 #include "ui/game_program.h"
 #include "ui/hold_table_model.h"
 #include "ui/picture_file.h"
@@ -62,19 +63,22 @@ struct ExpectedGame {
 ExpectedGame playByTheRules(uint64_t seed, const HoldFlags& discard) {
     ExpectedGame game;
     seedRandomCard(seed);
+    const Game& rules = *findStandardGame(kGameJacksOrBetter);
     cDealer dealer;
-    dealer.dealCards();
+    dealer.dealCards(rules.deckMax());
     game.dealt = dealer.m_hand1;
     dealer.m_discard = discard;
-    dealer.drawCards();
+    dealer.drawCards(rules.deckMax());
     game.drawn = {dealer.m_hand1, dealer.m_hand2, dealer.m_hand3};
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
     const cCashier cashier;
     for (int hand = 0; hand < 3; ++hand) {
         Hand cards = game.drawn[hand];
-        game.names[hand] = evaluator.evaluateHand(std::span<int16_t, 5>(cards.data(), 5));
-        game.totalWin += cashier.payout(game.names[hand], 5);
+        const PayClass payClass =
+            evaluator.evaluateHand(std::span<int16_t, 5>(cards.data(), 5), rules);
+        game.names[hand] = handName(rules.handOf(payClass));
+        game.totalWin += cashier.payout(payClass, 5, rules);
     }
     return game;
 }
@@ -83,8 +87,7 @@ constexpr uint64_t kSeed = 41;  // holding positions 0 and 3 wins hands 1 and 2,
 
 // The hold the exact analysis ranks first for five cards of Jacks or Better.
 uint8_t bestHoldOfJacksOrBetter(const Hand& dealt) {
-    const GameRules rules(kGames[0]);
-    const GameTables tables(rules, 2);
+    const GameTables tables(*findStandardGame(kGameJacksOrBetter), 2);
     return rankHolds(tables, {dealt[0], dealt[1], dealt[2], dealt[3], dealt[4]})[0].heldMask;
 }
 

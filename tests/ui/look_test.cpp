@@ -7,7 +7,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/constants.h"
+#include "control/game_globals.h"
 #include "ui/game_style.h"
 #include "ui/main_window.h"
 #include "ui_test_support.h"

@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "control/game_globals.h"
 #include "core/asset_root.h"
-#include "core/constants.h"
 #include "ui/main_window.h"
 #include "ui/picture_file.h"
 #include "ui_test_support.h"

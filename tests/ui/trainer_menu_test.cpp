@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/constants.h"
+#include "control/game_globals.h"
 #include "recording_trainer_commands.h"
 #include "ui/main_window.h"
 #include "ui/picture_file.h"

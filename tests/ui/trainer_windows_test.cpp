@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/constants.h"
+#include "control/game_globals.h"
 #include "recording_trainer_commands.h"
 #include "ui/card_symbols.h"
 #include "ui/error_alert_dialog.h"
@@ -32,8 +32,14 @@ using Stage = AnalysisReport::Stage;
 // A♠ K♠ 5♥ 7♦ 2♠, with four of its holds valued for a bet of 15 credits.
 constexpr std::array<int16_t, 5> kDealt{44, 10, 13, 26, 48};
 
+// The rules of a game whose deuces are wild, or of one whose deuces are natural.
+const GameInfo& gameWith(bool wildDeuces) {
+    return *findGame(wildDeuces ? kGameDeucesWild : kGameJacksOrBetter);
+}
+
 AnalysisReport holdingReport(int playerHold) {
     AnalysisReport report;
+    report.game = &gameWith(false);
     report.gameName = "Jacks or Better";
     report.bestReturn = 0.995439;
     report.stage = Stage::holding;
@@ -134,16 +140,16 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, red);
         QFETCH(bool, wild);
-        const CardSymbol symbol = cardSymbol(static_cast<int16_t>(code), wildDeuces);
+        const CardSymbol symbol = cardSymbol(static_cast<int16_t>(code), gameWith(wildDeuces));
         QCOMPARE(symbol.text(), text);
         QCOMPARE(symbol.red, red);
         QCOMPARE(symbol.wild, wild);
     }
 
     void heldCardsAreWrittenLeftToRight() {
-        QCOMPARE(heldCardsText(kDealt, 0, false), QString("nothing"));
-        QCOMPARE(heldCardsText(kDealt, 0b10011, true), QString("A♠ K♠ 2♠ wild"));
-        QCOMPARE(heldCardsText(kDealt, 0b11111, false), QString("A♠ K♠ 5♥ 7♦ 2♠"));
+        QCOMPARE(heldCardsText(kDealt, 0, gameWith(false)), QString("nothing"));
+        QCOMPARE(heldCardsText(kDealt, 0b10011, gameWith(true)), QString("A♠ K♠ 2♠ wild"));
+        QCOMPARE(heldCardsText(kDealt, 0b11111, gameWith(false)), QString("A♠ K♠ 5♥ 7♦ 2♠"));
     }
 
     void holdTableShowsEveryHoldBestFirst() {
@@ -268,7 +274,7 @@ private slots:
         MainWindow table;
         TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
         AnalysisReport report = holdingReport(0);
-        report.wildDeuces = wildDeuces;
+        report.game = &gameWith(wildDeuces);
         report.dealt[4] = static_cast<int16_t>(lastCard);
         windows.analysisChanged(report);
         windows.openAnalysis();
@@ -340,8 +346,8 @@ private slots:
             else
                 QTest::mouseClick(part(dialog, qPrintable(action)), Qt::LeftButton);
         });
-        const bool answer =
-            windows.askDrawAnyway(ErrorAlert{kDealt, false, report.holds[3], report.holds[0]});
+        const bool answer = windows.askDrawAnyway(
+            ErrorAlert{kDealt, &gameWith(false), report.holds[3], report.holds[0]});
         QVERIFY(checked);
         QCOMPARE(answer, drawAnyway);
     }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "pay/standard_games.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
@@ -14,21 +15,15 @@ namespace {
 class DealAnalysisTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        s_rules = std::make_unique<GameRules>(*findGame(kGameJacksOrBetter));
-        s_tables = std::make_unique<GameTables>(*s_rules, 2);
+        s_tables = std::make_unique<GameTables>(*findStandardGame(kGameJacksOrBetter), 2);
     }
-    static void TearDownTestSuite() {
-        s_tables.reset();
-        s_rules.reset();
-    }
+    static void TearDownTestSuite() { s_tables.reset(); }
 
     static cDealAnalysis analyse(std::string_view deal) { return {*s_tables, handOf(deal)}; }
 
-    static std::unique_ptr<GameRules> s_rules;
     static std::unique_ptr<GameTables> s_tables;
 };
 
-std::unique_ptr<GameRules> DealAnalysisTest::s_rules;
 std::unique_ptr<GameTables> DealAnalysisTest::s_tables;
 
 TEST(HeldMaskTest, KeepsThePositionsNotToBeReplaced) {

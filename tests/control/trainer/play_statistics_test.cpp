@@ -9,14 +9,20 @@
 #include <string>
 
 #include "eval/hand_names.h"
+#include "pay/standard_games.h"
 
 namespace {
 
-using namespace hand_names;
 using ::testing::IsEmpty;
+using enum HandRank;
 
-const GameInfo& jacks = *findGame(kGameJacksOrBetter);
-const GameInfo& deuces = *findGame(kGameDeucesWild);
+const Game& jacks = *findStandardGame(kGameJacksOrBetter);
+const Game& deuces = *findStandardGame(kGameDeucesWild);
+
+// The pay classes of the three final hands in the game.
+FinalHands finalsOf(const Game& game, const std::array<HandRank, 3>& hands) {
+    return {game.classOf(hands[0]), game.classOf(hands[1]), game.classOf(hands[2])};
+}
 
 // The final hands of the figures that came up at least once, by name ("" for losing hands).
 std::map<std::string, int64_t> handsThatCameUp(const PlayFigures& figures) {
@@ -28,8 +34,8 @@ std::map<std::string, int64_t> handsThatCameUp(const PlayFigures& figures) {
     return counts;
 }
 
-const StatisticsReport::Game& gameIn(const StatisticsReport& report, const GameInfo& game) {
-    return report.games.at(gameIndex(game));
+const StatisticsReport::Game& gameIn(const StatisticsReport& report, const Game& game) {
+    return report.games.at(gameIndex(game.info()));
 }
 
 // The figures but the final hands equal those expected.
@@ -48,10 +54,9 @@ std::optional<double> unknownReturns(int32_t) {
 }
 
 TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
-    const std::string flush(kFlush);  // names are compared by their text
     const struct {
         const char* what;
-        std::array<std::string_view, 3> names;
+        std::array<HandRank, 3> finals;
         HandBets bets;
         std::array<int16_t, 3> wins;
         std::optional<HoldVerdict> hold;
@@ -59,21 +64,21 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
         std::map<std::string, int64_t> hands;
     } cases[] = {
         {"one credit: only hand 1 plays",
-         {kTwoPair, "", ""},
+         {twoPair, none, none},
          {1, 0, 0},
          {2, 0, 0},
          HoldVerdict{0.75, false, 0},
          {1, 1, 2, 1, 0.75, 0, 0, {}},
          {{"Two Pair", 1}}},
         {"four credits, the hold not valued",
-         {kJacksOrBetter, "", flush},
+         {jacksOrBetter, none, flush},
          {2, 1, 1},
          {2, 0, 6},
          std::nullopt,
          {1, 4, 8, 0, 0, 0, 0, {}},
          {{"Jacks or Better", 1}, {"", 1}, {"Flush", 1}}},
         {"an error; a name the table does not pay is a losing hand",
-         {kFourOfAKind, kKingsOrBetter, ""},
+         {fourOfAKind, kingsOrBetter, none},
          {5, 5, 5},
          {125, 0, 0},
          HoldVerdict{12.5, true, 3.25},
@@ -82,7 +87,7 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GameFigures figures = figuresOfGame(jacks, c.names, c.bets, c.wins, c.hold);
+        GameFigures figures = figuresOfGame(finalsOf(jacks, c.finals), c.bets, c.wins, c.hold);
         cPlayStatistics statistics({});
         statistics.add(jacks, figures);
         EXPECT_EQ(handsThatCameUp(gameIn(statistics.report(unknownReturns), jacks).thisRun),
@@ -94,15 +99,16 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
 
 TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
     EveryGame before{};
-    before[gameIndex(jacks)] = {10, 50, 40, 45, 44.0, 2, 1.5, {}};
-    before[gameIndex(jacks)].finalHands[0] = 1;  // a royal flush in an earlier run
+    before[gameIndex(jacks.info())] = {10, 50, 40, 45, 44.0, 2, 1.5, {}};
+    before[gameIndex(jacks.info())].finalHands[0] = 1;  // a royal flush in an earlier run
     cPlayStatistics statistics(before);
 
-    statistics.add(jacks, figuresOfGame(jacks, {kFlush, "", ""}, {1, 1, 0}, {6, 0, 0},
+    statistics.add(jacks, figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 1, 0}, {6, 0, 0},
                                         HoldVerdict{1.5, true, 0.25}));
-    statistics.add(jacks, figuresOfGame(jacks, {"", "", ""}, {1, 0, 0}, {0, 0, 0}, std::nullopt));
-    statistics.add(deuces, figuresOfGame(deuces, {kFiveOfAKind, "", ""}, {5, 5, 5}, {75, 0, 0},
-                                         HoldVerdict{20.0, false, 0}));
+    statistics.add(jacks, figuresOfGame(finalsOf(jacks, {none, none, none}), {1, 0, 0}, {0, 0, 0},
+                                        std::nullopt));
+    statistics.add(deuces, figuresOfGame(finalsOf(deuces, {fiveOfAKind, none, none}), {5, 5, 5},
+                                         {75, 0, 0}, HoldVerdict{20.0, false, 0}));
     const StatisticsReport report = statistics.report(unknownReturns);
 
     ASSERT_EQ(report.games.size(), kGames.size());
@@ -125,7 +131,7 @@ TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
 
     expectFigures(gameIn(report, deuces).thisRun, {1, 15, 75, 15, 20.0, 0, 0, {}});
     expectFigures(gameIn(report, deuces).allRuns, {1, 15, 75, 15, 20.0, 0, 0, {}});
-    expectFigures(gameIn(report, *findGame(kGameBonusPoker)).allRuns, {});
+    expectFigures(gameIn(report, *findStandardGame(kGameBonusPoker)).allRuns, {});
 
     expectFigures(report.totalThisRun, {3, 18, 81, 17, 21.5, 1, 0.25, {}});
     expectFigures(report.totalAllRuns, {13, 68, 121, 62, 65.5, 3, 1.75, {}});
@@ -143,9 +149,10 @@ TEST(PlayStatisticsTest, ReturnsAreUnknownUntilThereIsSomethingToDivideBy) {
 
 TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
     EveryGame before{};
-    before[gameIndex(deuces)].creditsBet = 30;
+    before[gameIndex(deuces.info())].creditsBet = 30;
     cPlayStatistics statistics(before);
-    statistics.add(jacks, figuresOfGame(jacks, {"", "", ""}, {5, 5, 0}, {0, 0, 0}, {}));
+    statistics.add(jacks,
+                   figuresOfGame(finalsOf(jacks, {none, none, none}), {5, 5, 0}, {0, 0, 0}, {}));
     const auto returns = [](int32_t variant) -> std::optional<double> {
         if (variant == kGameJacksOrBetter)
             return 0.99;
@@ -157,7 +164,7 @@ TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
     EXPECT_DOUBLE_EQ(*report.bestReturnThisRun, 0.99);
     EXPECT_DOUBLE_EQ(*report.bestReturnAllRuns, (0.99 * 10 + 1.02 * 30) / 40);
     EXPECT_EQ(gameIn(report, jacks).bestReturn, 0.99);
-    EXPECT_EQ(gameIn(report, *findGame(kGameBonusPoker)).bestReturn, std::nullopt);
+    EXPECT_EQ(gameIn(report, *findStandardGame(kGameBonusPoker)).bestReturn, std::nullopt);
 
     const auto deucesUnknown = [&](int32_t variant) -> std::optional<double> {
         return variant == kGameDeucesWild ? std::nullopt : returns(variant);
@@ -170,9 +177,10 @@ TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
 
 TEST(PlayStatisticsTest, ResetClearsThisRunAndAllRuns) {
     EveryGame before{};
-    before[gameIndex(deuces)] = {3, 15, 5, 15, 14.0, 1, 0.5, {}};
+    before[gameIndex(deuces.info())] = {3, 15, 5, 15, 14.0, 1, 0.5, {}};
     cPlayStatistics statistics(before);
-    statistics.add(jacks, figuresOfGame(jacks, {kFlush, "", ""}, {1, 0, 0}, {6, 0, 0}, {}));
+    statistics.add(jacks,
+                   figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 0, 0}, {6, 0, 0}, {}));
     statistics.reset();
     EXPECT_EQ(statistics.allRuns(), EveryGame{});
     const StatisticsReport report = statistics.report(unknownReturns);

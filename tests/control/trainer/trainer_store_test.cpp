@@ -1,6 +1,7 @@
 // The trainer's values in the settings store: exact round trips, and figures that cannot be read.
 
 #include "control/trainer/trainer_store.h"
+#include "pay/standard_games.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ EveryGame sampleFigures() {
 std::vector<SettingText> textsOf(const EveryGame& figures, bool errorAlert) {
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
-        appendFigureTexts(kGames[index], figures[index], texts);
+        appendFigureTexts(standardGames()[index], figures[index], texts);
     texts.push_back(errorAlertText(errorAlert));
     return texts;
 }
@@ -84,8 +85,8 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
         for (size_t index = 0; index < kGames.size(); ++index) {
             std::vector<SettingText> before;
             std::vector<SettingText> after;
-            appendFigureTexts(kGames[index], figures[index], before);
-            appendFigureTexts(kGames[index], read[index], after);
+            appendFigureTexts(standardGames()[index], figures[index], before);
+            appendFigureTexts(standardGames()[index], read[index], after);
             for (size_t figure = 0; figure < before.size(); ++figure) {
                 if (after[figure].text == before[figure].text)
                     continue;

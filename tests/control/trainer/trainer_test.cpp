@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "control/player_messages.h"
 #include "eval/hand_names.h"
+#include "pay/standard_games.h"
 #include "tests/analysis/posted_tasks.h"
 #include "tests/control/fake_settings_store.h"
 #include "tests/control/trainer/fake_trainer_view.h"
@@ -20,12 +22,13 @@ namespace {
 
 using Stage = AnalysisReport::Stage;
 
-const GameInfo& jacks = *findGame(kGameJacksOrBetter);
-const GameInfo& deucesWild = *findGame(kGameDeucesWild);
+const Game& jacks = *findStandardGame(kGameJacksOrBetter);
+const Game& deucesWild = *findStandardGame(kGameDeucesWild);
 
 constexpr HandBets kMaxBets{5, 5, 5};
 constexpr std::array<int16_t, 3> kNoWins{};
-constexpr std::array<std::string_view, 3> kAllLost{};
+using enum HandRank;
+constexpr std::array<HandRank, 3> kAllLost{none, none, none};
 
 // Deals that show a clear best hold in Jacks or Better.
 constexpr std::string_view kPairOfKings = "Kh Kd 5c 7s 9h";  // keep the kings: 0b00011
@@ -43,9 +46,14 @@ HoldFlags discardOf(uint8_t heldMask) {
 class TrainerTest : public ::testing::Test {
 protected:
     // The game at start-up: a game selected, then begin() once the window shows.
-    void start(const GameInfo& game = jacks) {
-        trainer.gameSelected(game);
+    void start(const Game& game = jacks) {
+        select(game);
         trainer.begin();
+    }
+
+    void select(const Game& game) {
+        m_game = &game;
+        trainer.gameSelected(game);
     }
 
     void deal(std::string_view cards, const HandBets& bets = kMaxBets) {
@@ -69,19 +77,22 @@ protected:
     // Deal pressed to draw with the current holds; true when the game draws.
     bool pressDeal() { return trainer.confirmDraw(discardOf(m_held)); }
 
-    void draw(const std::array<std::string_view, 3>& names = kAllLost,
+    // The final hands, as the selected game's evaluator names them.
+    void draw(const std::array<HandRank, 3>& finals = kAllLost,
               const std::array<int16_t, 3>& wins = kNoWins) {
-        trainer.drawn(names, m_bets, wins);
+        const FinalHands classes{m_game->classOf(finals[0]), m_game->classOf(finals[1]),
+                                 m_game->classOf(finals[2])};
+        trainer.drawn(classes, m_bets, wins);
     }
 
     // Deals, holds and draws one game; the draw confirmed.
     void play(std::string_view cards, uint8_t heldMask,
-              const std::array<std::string_view, 3>& names = kAllLost,
+              const std::array<HandRank, 3>& finals = kAllLost,
               const std::array<int16_t, 3>& wins = kNoWins, const HandBets& bets = kMaxBets) {
         deal(cards, bets);
         hold(heldMask);
         ASSERT_TRUE(pressDeal());
-        draw(names, wins);
+        draw(finals, wins);
     }
 
     const HoldRow& playerRow() const {
@@ -95,16 +106,17 @@ protected:
     PostedTasks owner;
     FakeTrainerView view;
     FakeSettingsStore store;
-    cTrainer trainer{view, store, owner.poster(), 2};
+    cTrainer trainer{view, store, owner.poster(), exactAnalysis(2)};
 
 private:
+    const Game* m_game = &jacks;
     FiveCodes m_cards{};
     HandBets m_bets{};
     uint8_t m_held = 0;
 };
 
 TEST_F(TrainerTest, StartsNoWorkAndReadsNothingBeforeBegin) {
-    trainer.gameSelected(jacks);
+    select(jacks);
     deal(kPairOfKings);
     trainer.hint();
     EXPECT_EQ(view.analysis.stage, Stage::calculating);
@@ -188,11 +200,37 @@ INSTANTIATE_TEST_SUITE_P(Trainer, HintBeforeTablesTest,
                          ::testing::Values(MoveOn::holdChanged, MoveOn::drawn, MoveOn::dealtAgain),
                          stepName);
 
+// An analysis that fails on the worker (out of memory, say) is told in the analysis window, and
+// the game plays on: no hint, no alert, the games counted without a valued hold.
+TEST(TrainerAnalysisFailureTest, IsToldAndTheGamePlaysOn) {
+    PostedTasks owner;
+    FakeTrainerView view;
+    FakeSettingsStore store;
+    AnalysisSteps failing = exactAnalysis(1);
+    failing.buildTables = [](const Game&, std::stop_token) -> std::shared_ptr<const GameTables> {
+        throw std::bad_alloc();
+    };
+    cTrainer trainer{view, store, owner.poster(), failing};
+    trainer.gameSelected(jacks);
+    trainer.begin();
+    trainer.setErrorAlert(true);
+    trainer.dealt(Cards(handOf(kPairOfKings)), kMaxBets);
+    trainer.hint();
+    owner.runUntil([&] { return view.analysis.stage == Stage::unavailable; });
+    EXPECT_FALSE(view.hint);
+
+    EXPECT_TRUE(trainer.confirmDraw(discardOf(0))) << "nothing known: no alert";
+    trainer.drawn({jacks.losingClass(), jacks.losingClass(), jacks.losingClass()}, kMaxBets,
+                  kNoWins);
+    EXPECT_EQ(view.statistics.totalThisRun.games, 1);
+    EXPECT_EQ(view.statistics.totalThisRun.creditsBetValued, 0);
+}
+
 TEST_F(TrainerTest, AnalysisFollowsTheHandFromTheDealToTheDraw) {
     start();
     EXPECT_EQ(view.analysis.stage, Stage::noHand);
     EXPECT_EQ(view.analysis.gameName, "Jacks or Better");
-    EXPECT_FALSE(view.analysis.wildDeuces);
+    EXPECT_EQ(view.analysis.game, &jacks.info());
 
     deal(kPairOfKings, {2, 1, 1});
     EXPECT_EQ(view.analysis.stage, Stage::calculating);
@@ -218,10 +256,10 @@ TEST_F(TrainerTest, AnalysisFollowsTheHandFromTheDealToTheDraw) {
     hold(0);
     EXPECT_EQ(playerRow().heldMask, 0b10011) << "no hold changes after the draw";
 
-    trainer.gameSelected(deucesWild);
+    select(deucesWild);
     EXPECT_EQ(view.analysis.stage, Stage::noHand);
     EXPECT_EQ(view.analysis.gameName, "Deuces Wild");
-    EXPECT_TRUE(view.analysis.wildDeuces);
+    EXPECT_EQ(view.analysis.game, &deucesWild.info());
     deal("2s 2h 5c 7s 9h");
     EXPECT_EQ(view.analysis.stage, Stage::calculating) << "the new game's tables are not built";
     owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
@@ -312,11 +350,10 @@ TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
     const HoldRow error = playerRow();
     ASSERT_TRUE(pressDeal());
     const int writesBefore = store.writes;
-    draw({hand_names::kJacksOrBetter, "", hand_names::kTwoPair}, {2, 0, 2});
+    draw({jacksOrBetter, none, twoPair}, {2, 0, 2});
     EXPECT_EQ(store.writes, writesBefore + 1);
 
-    play(kFourNines, 0b11111, {hand_names::kFourOfAKind, hand_names::kFourOfAKind, ""}, {25, 25, 0},
-         {1, 1, 0});
+    play(kFourNines, 0b11111, {fourOfAKind, fourOfAKind, none}, {25, 25, 0}, {1, 1, 0});
     const HoldRow tie = playerRow();
     EXPECT_EQ(store.writes, writesBefore + 2);
 
@@ -343,7 +380,7 @@ TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
 
 TEST_F(TrainerTest, AGameDrawnBeforeItsHoldCouldBeValuedCountsApart) {
     start();
-    play(kPairOfKings, kKings, {hand_names::kTwoPair, "", ""}, {10, 0, 0});
+    play(kPairOfKings, kKings, {twoPair, none, none}, {10, 0, 0});
     const PlayFigures& figures = view.statistics.totalThisRun;
     EXPECT_EQ(figures.games, 1);
     EXPECT_EQ(figures.creditsBet, 15);
@@ -359,12 +396,12 @@ TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
     dealWhenReady(kPairOfKings);
     hold(0);
     ASSERT_TRUE(pressDeal());
-    draw({hand_names::kTwoPair, "", ""}, {10, 0, 0});
+    draw({twoPair, none, none}, {10, 0, 0});
     const PlayFigures before = view.statistics.totalAllRuns;
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), 1);
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
     EXPECT_TRUE(next.errorAlert()) << "known before begin";
     next.gameSelected(jacks);
     next.begin();
@@ -416,9 +453,9 @@ TEST_F(TrainerTest, AFailedSaveIsToldOnceUntilASaveSucceedsAndTheNextSaveCatches
 
 TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
     start();
-    trainer.gameSelected(deucesWild);
+    select(deucesWild);
     play("2s 2h 5c 7s 9h", 0b00011);
-    trainer.gameSelected(jacks);
+    select(jacks);
     play(kPairOfKings, kKings);
     ASSERT_EQ(view.statistics.totalAllRuns.games, 2);
     trainer.setErrorAlert(true);
@@ -433,7 +470,7 @@ TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), 1);
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
     next.begin();
     EXPECT_EQ(nextView.statistics.totalAllRuns.games, 0);
 }
