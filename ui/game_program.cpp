@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/trainer_menu.h"
+#include "ui/trainer/trainer_menu.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "control/settings_store.h"
 #include "control/trainer/trainer.h"
 #include "ui/main_window.h"
-#include "ui/trainer_windows.h"
+#include "ui/trainer/trainer_windows.h"
 
 // The game put together: the window and the controller that drives it, with the sound manager
 // the controller makes at start-up, and the trainer with its windows and menu on the table.

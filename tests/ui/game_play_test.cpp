@@ -25,8 +25,8 @@
 #include "pay/cashier.h"
 #include "pay/standard_games.h"
 #include "ui/game_program.h"
-#include "ui/hold_table_model.h"
 #include "ui/picture_file.h"
+#include "ui/trainer/hold_table_model.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/trainer_numbers.h"
+#include "ui/trainer/trainer_numbers.h"
 
 QString creditsText(double credits) {
     return QString::number(credits, 'f', 2);

@@ -1,13 +1,13 @@
-#include "ui/hold_table_model.h"
+#include "ui/trainer/hold_table_model.h"
 
 #include <QBrush>
 #include <QFont>
 #include <algorithm>
 #include <utility>
 
-#include "ui/card_symbols.h"
-#include "ui/trainer_numbers.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/card_symbols.h"
+#include "ui/trainer/trainer_numbers.h"
+#include "ui/trainer/trainer_style.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ui/hold_picture.h"
+#include "ui/trainer/hold_picture.h"
 
 #include <QPainter>
 #include <QtMath>
 
-#include "ui/card_symbols.h"
+#include "ui/trainer/card_symbols.h"
 
 HoldPicture::HoldPicture(QWidget* parent, int faceHeight) : QWidget(parent) {
     setFixedSize(qCeil(naturalHoldWidth(faceHeight)), faceHeight);

@@ -1,10 +1,10 @@
-#include "ui/hold_cell_delegate.h"
+#include "ui/trainer/hold_cell_delegate.h"
 
 #include <QApplication>
 #include <QPainter>
 
-#include "ui/card_symbols.h"
-#include "ui/hold_table_model.h"
+#include "ui/trainer/card_symbols.h"
+#include "ui/trainer/hold_table_model.h"
 
 void HoldCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {

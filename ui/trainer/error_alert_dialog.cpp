@@ -1,4 +1,4 @@
-#include "ui/error_alert_dialog.h"
+#include "ui/trainer/error_alert_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/hold_picture.h"
-#include "ui/trainer_numbers.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/hold_picture.h"
+#include "ui/trainer/trainer_numbers.h"
+#include "ui/trainer/trainer_style.h"
 
 using trainer_style::makeLabel;
 

@@ -1,10 +1,10 @@
-#include "ui/hint_marks.h"
+#include "ui/trainer/hint_marks.h"
 
 #include <QPainter>
 #include <QWidget>
 
 #include "ui/picture_box.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/trainer_style.h"
 
 namespace {
 

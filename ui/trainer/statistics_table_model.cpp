@@ -1,10 +1,10 @@
-#include "ui/statistics_table_model.h"
+#include "ui/trainer/statistics_table_model.h"
 
 #include <QFont>
 #include <algorithm>
 
-#include "ui/trainer_numbers.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/trainer_numbers.h"
+#include "ui/trainer/trainer_style.h"
 
 StatisticsTableModel::StatisticsTableModel(QObject* parent) : QAbstractTableModel(parent) {
     setReport(StatisticsReport{});

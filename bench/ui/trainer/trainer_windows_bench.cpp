@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "offscreen_application.h"
-#include "ui/analysis_window.h"
+#include "ui/trainer/analysis_window.h"
 
 namespace {
 

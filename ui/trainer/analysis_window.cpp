@@ -1,4 +1,4 @@
-#include "ui/analysis_window.h"
+#include "ui/trainer/analysis_window.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,12 +7,12 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "ui/card_symbols.h"
-#include "ui/hold_cell_delegate.h"
-#include "ui/hold_picture.h"
-#include "ui/hold_table_model.h"
-#include "ui/trainer_numbers.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/card_symbols.h"
+#include "ui/trainer/hold_cell_delegate.h"
+#include "ui/trainer/hold_picture.h"
+#include "ui/trainer/hold_table_model.h"
+#include "ui/trainer/trainer_numbers.h"
+#include "ui/trainer/trainer_style.h"
 
 using trainer_style::makeGoldRule;
 using trainer_style::makeLabel;

@@ -14,15 +14,15 @@
 
 #include "control/game_globals.h"
 #include "recording_trainer_commands.h"
-#include "ui/card_symbols.h"
-#include "ui/error_alert_dialog.h"
-#include "ui/hold_picture.h"
-#include "ui/hold_table_model.h"
 #include "ui/main_window.h"
-#include "ui/statistics_table_model.h"
-#include "ui/statistics_window.h"
-#include "ui/trainer_windows.h"
-#include "ui/window_placement.h"
+#include "ui/trainer/card_symbols.h"
+#include "ui/trainer/error_alert_dialog.h"
+#include "ui/trainer/hold_picture.h"
+#include "ui/trainer/hold_table_model.h"
+#include "ui/trainer/statistics_table_model.h"
+#include "ui/trainer/statistics_window.h"
+#include "ui/trainer/trainer_windows.h"
+#include "ui/trainer/window_placement.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/trainer_style.h"
+#include "ui/trainer/trainer_style.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ui/statistics_window.h"
+#include "ui/trainer/statistics_window.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -13,9 +13,9 @@
 #include "core/game.h"
 #include "core/games.h"
 #include "ui/message_box.h"
-#include "ui/statistics_table_model.h"
-#include "ui/trainer_numbers.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/statistics_table_model.h"
+#include "ui/trainer/trainer_numbers.h"
+#include "ui/trainer/trainer_style.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "recording_trainer_commands.h"
 #include "ui/main_window.h"
 #include "ui/picture_file.h"
-#include "ui/trainer_menu.h"
-#include "ui/trainer_windows.h"
+#include "ui/trainer/trainer_menu.h"
+#include "ui/trainer/trainer_windows.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "control/trainer_view.h"
 #include "core/dealer.h"
-#include "ui/hint_marks.h"
-#include "ui/statistics_table_model.h"
+#include "ui/trainer/hint_marks.h"
+#include "ui/trainer/statistics_table_model.h"
 
 class AnalysisWindow;
 class PictureBox;

@@ -1,10 +1,10 @@
-#include "ui/card_symbols.h"
+#include "ui/trainer/card_symbols.h"
 
 #include <QPainter>
 #include <QRectF>
 
 #include "core/card_codes.h"
-#include "ui/trainer_style.h"
+#include "ui/trainer/trainer_style.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "ui/trainer_menu.h"
+#include "ui/trainer/trainer_menu.h"
 
 #include <QMenu>
 #include <QWidget>
 
 #include "control/trainer_view.h"
 #include "ui/message_box.h"
-#include "ui/trainer_style.h"
-#include "ui/trainer_windows.h"
+#include "ui/trainer/trainer_style.h"
+#include "ui/trainer/trainer_windows.h"
 
 const char* const kTableKeysText =
     "Keys on the table:\r\n"

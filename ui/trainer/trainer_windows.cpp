@@ -1,13 +1,13 @@
-#include "ui/trainer_windows.h"
+#include "ui/trainer/trainer_windows.h"
 
 #include <QScreen>
 #include <QWidget>
 
-#include "ui/analysis_window.h"
-#include "ui/error_alert_dialog.h"
 #include "ui/message_box.h"
-#include "ui/statistics_window.h"
-#include "ui/window_placement.h"
+#include "ui/trainer/analysis_window.h"
+#include "ui/trainer/error_alert_dialog.h"
+#include "ui/trainer/statistics_window.h"
+#include "ui/trainer/window_placement.h"
 
 TrainerWindows::TrainerWindows(QWidget* table, const std::array<PictureBox*, kHandSize>& hand1,
                                const std::array<PictureBox*, kHandSize>& markers)
