@@ -6,12 +6,12 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "analysis/game_return.h"
 #include "analysis/game_tables.h"
@@ -23,20 +23,34 @@
 #include "tools/deal_audit.h"
 #include "tools/hand_report.h"
 #include "tools/hold_report.h"
+#include "tools/line_words.h"
 #include "tools/progress_line.h"
 #include "tools/return_report.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kOutputLost = 1;
+constexpr int kStreamFailed = 1;
 // Enough for a sharp audit; a larger count would run for minutes.
 constexpr int64_t kMaxGames = 100'000'000;
+// A line of hands on standard input: five card codes, each short even with leading zeros. The
+// cut of a longer code is all that its error message quotes.
+constexpr WordLimits kHandLine{5, 16};
 
-class UsageError : public std::runtime_error {
+// Bad input. The message is kept whole, with any NUL byte of the input it quotes, until it is
+// shown escaped; what() would end at the first NUL.
+class UsageError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(std::string message) : m_message(std::move(message)) {}
+    const std::string& message() const { return m_message; }
+    const char* what() const noexcept override { return m_message.c_str(); }
+
+private:
+    std::string m_message;
 };
+
+// Standard input failed while hands were read from it.
+class InputLost : public std::exception {};
 
 const char* const kFooter = R"HELP(Commands:
   census --game N         names every five-card hand of the game's deck and prints, in the
@@ -71,7 +85,7 @@ Card codes: 0-10 three to king of spades, 11-21 of hearts, 22-32 of diamonds, 33
   44-47 aces and 48-51 deuces of spades, hearts, diamonds, clubs; 52 and 53 the jokers.
   A game deals codes 0 to 51, 52 (Joker Poker, Deuces and Joker) or 53 (Double Joker Poker).
 K is at most 100000000. Bad input gets a one-line error on standard error and exit status 2;
-a result that cannot be written, exit status 1.)HELP";
+hands that cannot be read or a result that cannot be written, exit status 1.)HELP";
 
 // The whole text as a decimal integer; nothing when it is not one or does not fit.
 template <typename Integer>
@@ -139,13 +153,19 @@ int finishOutput(std::ostream& out, std::ostream& err) {
     if (out)
         return 0;
     err << "kelvory-analyze: cannot write the result\n";
-    return kOutputLost;
+    return kStreamFailed;
 }
 
-// The words of a line, split at white space.
-std::vector<std::string> wordsOf(const std::string& line) {
-    std::istringstream words(line);
-    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+// The hand of a line read within kHandLine.
+Deal handOf(const LineWords& line, const Game& game) {
+    switch (line.outcome) {
+        case LineWords::Outcome::TooManyWords:
+            throw UsageError("needs five card codes, got more than five");
+        case LineWords::Outcome::LongWord:
+            throw UsageError("bad card code '" + line.words.back() + "...'");
+        default:
+            return cardCodes(line.words, game);
+    }
 }
 
 void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dealt) {
@@ -153,15 +173,19 @@ void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dea
 }
 
 // Values the holds of every hand on `in`, five codes a line; a bad line stops the run with an
-// error that names it. Hands before it have been printed.
+// error that names it, and so does a failing stream. Hands before either have been printed.
 void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables& tables) {
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int64_t number = 1;; ++number) {
+        const LineWords line = readLineWords(in, kHandLine);
+        if (line.outcome == LineWords::Outcome::End)
+            return;
+        if (line.outcome == LineWords::Outcome::ReadError)
+            throw InputLost();
         Deal dealt;
         try {
-            dealt = cardCodes(wordsOf(line), tables.game());
+            dealt = handOf(line, tables.game());
         } catch (const UsageError& e) {
-            throw UsageError("line " + std::to_string(number) + ": " + e.what());
+            throw UsageError("line " + std::to_string(number) + ": " + e.message());
         }
         out << "HAND\t" << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' ' << dealt[3] << ' '
             << dealt[4] << '\n';
@@ -308,6 +332,10 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
     } catch (const CLI::ParseError& e) {
         return badInput(err, e.what());
     } catch (const UsageError& e) {
-        return badInput(err, e.what());
+        return badInput(err, e.message());
+    } catch (const InputLost&) {
+        finishOutput(out, err);  // the hands before the failure are kept
+        err << "kelvory-analyze: cannot read the hands\n";
+        return kStreamFailed;
     }
 }
