@@ -270,6 +270,54 @@ bool isCommand(const CLI::App& app, const std::string& name) {
     return !app.get_subcommands(named).empty();
 }
 
+// An option that takes one value. CLI11 lets it come any number of times, each with or without
+// its value, so that valueOf can answer each of these mistakes in the tool's own words.
+CLI::Option* addValueOption(CLI::App& command, const std::string& name, const std::string& value,
+                            const std::string& description) {
+    return command.add_option(name, description)
+        ->expected(0, 1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->option_text(value + " REQUIRED");
+}
+
+// The value of a required option of addValueOption.
+std::string valueOf(const CLI::Option& option) {
+    const std::string name = option.get_name();
+    if (option.count() == 0)
+        throw UsageError(name + " is required");
+    if (option.count() > 1)
+        throw UsageError(name + " is given more than once");
+    if (option.results().front().empty())
+        throw UsageError(name + " needs a value");
+    return option.results().front();
+}
+
+// A command with the --game option that every command takes. Arguments that no option takes
+// are left for checkNothingLeft.
+CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->allow_extras();
+    addValueOption(*command, "--game", "N", "game code, 333 to 340");
+    return command;
+}
+
+// Refuses the arguments that nothing took, naming the first on the command line. CLI11 also
+// leaves its "--" marks among them; a "--" is named only when it is all that is left.
+void checkNothingLeft(const CLI::App& app, const std::vector<std::string>& args) {
+    if (app.remaining_size(true) == 0)
+        return;
+    std::string first = "--";
+    auto firstPlace = args.end();
+    for (const std::string& arg : app.remaining(true)) {
+        const auto place = std::find(args.begin(), args.end(), arg);
+        if (arg != "--" && place < firstPlace) {
+            first = arg;
+            firstPlace = place;
+        }
+    }
+    throw UsageError("unexpected argument '" + first + "' (see --help)");
+}
+
 }  // namespace
 
 int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
@@ -281,28 +329,23 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         "kelvory-analyze"};
     app.footer(kFooter);
     app.require_subcommand(0, 1);
+    app.allow_extras();
 
-    std::string game;
-    CLI::App* census = app.add_subcommand("census", "count the hand names of a whole deck");
-    census->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* census = addCommand(app, "census", "count the hand names of a whole deck");
 
     std::vector<std::string> cards;
-    CLI::App* eval = app.add_subcommand("eval", "name one hand and give its payouts");
-    eval->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* eval = addCommand(app, "eval", "name one hand and give its payouts");
     eval->add_option("cards", cards, "five different card codes of the game's deck");
 
-    std::string games;
-    CLI::App* audit = app.add_subcommand("deal-audit", "test the dealt and drawn cards");
-    audit->add_option("--game", game, "game code, 333 to 340")->required();
-    audit->add_option("--games", games, "number of deals, 1 to 100000000")->required();
+    CLI::App* audit = addCommand(app, "deal-audit", "test the dealt and drawn cards");
+    const CLI::Option* games =
+        addValueOption(*audit, "--games", "K", "number of deals, 1 to 100000000");
 
     std::vector<std::string> dealt;
-    CLI::App* holds = app.add_subcommand("holds", "value every hold of a deal exactly");
-    holds->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* holds = addCommand(app, "holds", "value every hold of a deal exactly");
     holds->add_option("cards", dealt, "five different card codes; none: read hands from input");
 
-    CLI::App* ret = app.add_subcommand("return", "the return of a game under the best play");
-    ret->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* ret = addCommand(app, "return", "the return of a game under the best play");
 
     try {
         if (!args.empty() && !args[0].starts_with('-') && !isCommand(app, args[0])) {
@@ -310,17 +353,19 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         }
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
+        checkNothingLeft(app, args);
         if (app.get_subcommands().empty()) {
             throw UsageError(
                 "missing command: census, eval, deal-audit, holds or return (see --help)");
         }
-        const Game& info = gameWithCode(game);
+        const Game& info =
+            gameWithCode(valueOf(*app.get_subcommands().front()->get_option("--game")));
         if (census->parsed())
             printCensus(out, takeCensus(info));
         if (eval->parsed())
             printHandReport(out, reportHand(info, cardCodes(cards, info)));
         if (audit->parsed())
-            printAudit(out, auditDeals(info, dealCount(games)));
+            printAudit(out, auditDeals(info, dealCount(valueOf(*games))));
         if (holds->parsed())
             runHolds(io, info, dealt);
         if (ret->parsed())
