@@ -6,12 +6,12 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <sstream>
-#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "analysis/game_return.h"
 #include "analysis/game_tables.h"
@@ -23,20 +23,34 @@
 #include "tools/deal_audit.h"
 #include "tools/hand_report.h"
 #include "tools/hold_report.h"
+#include "tools/line_words.h"
 #include "tools/progress_line.h"
 #include "tools/return_report.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
-constexpr int kOutputLost = 1;
+constexpr int kStreamFailed = 1;
 // Enough for a sharp audit; a larger count would run for minutes.
 constexpr int64_t kMaxGames = 100'000'000;
+// A line of hands on standard input: five card codes, each short even with leading zeros. The
+// cut of a longer code is all that its error message quotes.
+constexpr WordLimits kHandLine{5, 16};
 
-class UsageError : public std::runtime_error {
+// Bad input. The message is kept whole, with any NUL byte of the input it quotes, until it is
+// shown escaped; what() would end at the first NUL.
+class UsageError : public std::exception {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(std::string message) : m_message(std::move(message)) {}
+    const std::string& message() const { return m_message; }
+    const char* what() const noexcept override { return m_message.c_str(); }
+
+private:
+    std::string m_message;
 };
+
+// Standard input failed while hands were read from it.
+class InputLost : public std::exception {};
 
 const char* const kFooter = R"HELP(Commands:
   census --game N         names every five-card hand of the game's deck and prints, in the
@@ -71,7 +85,7 @@ Card codes: 0-10 three to king of spades, 11-21 of hearts, 22-32 of diamonds, 33
   44-47 aces and 48-51 deuces of spades, hearts, diamonds, clubs; 52 and 53 the jokers.
   A game deals codes 0 to 51, 52 (Joker Poker, Deuces and Joker) or 53 (Double Joker Poker).
 K is at most 100000000. Bad input gets a one-line error on standard error and exit status 2;
-a result that cannot be written, exit status 1.)HELP";
+hands that cannot be read or a result that cannot be written, exit status 1.)HELP";
 
 // The whole text as a decimal integer; nothing when it is not one or does not fit.
 template <typename Integer>
@@ -139,13 +153,19 @@ int finishOutput(std::ostream& out, std::ostream& err) {
     if (out)
         return 0;
     err << "kelvory-analyze: cannot write the result\n";
-    return kOutputLost;
+    return kStreamFailed;
 }
 
-// The words of a line, split at white space.
-std::vector<std::string> wordsOf(const std::string& line) {
-    std::istringstream words(line);
-    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+// The hand of a line read within kHandLine.
+Deal handOf(const LineWords& line, const Game& game) {
+    switch (line.outcome) {
+        case LineWords::Outcome::TooManyWords:
+            throw UsageError("needs five card codes, got more than five");
+        case LineWords::Outcome::LongWord:
+            throw UsageError("bad card code '" + line.words.back() + "...'");
+        default:
+            return cardCodes(line.words, game);
+    }
 }
 
 void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dealt) {
@@ -153,15 +173,19 @@ void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dea
 }
 
 // Values the holds of every hand on `in`, five codes a line; a bad line stops the run with an
-// error that names it. Hands before it have been printed.
+// error that names it, and so does a failing stream. Hands before either have been printed.
 void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables& tables) {
-    std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int64_t number = 1;; ++number) {
+        const LineWords line = readLineWords(in, kHandLine);
+        if (line.outcome == LineWords::Outcome::End)
+            return;
+        if (line.outcome == LineWords::Outcome::ReadError)
+            throw InputLost();
         Deal dealt;
         try {
-            dealt = cardCodes(wordsOf(line), tables.game());
+            dealt = handOf(line, tables.game());
         } catch (const UsageError& e) {
-            throw UsageError("line " + std::to_string(number) + ": " + e.what());
+            throw UsageError("line " + std::to_string(number) + ": " + e.message());
         }
         out << "HAND\t" << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' ' << dealt[3] << ' '
             << dealt[4] << '\n';
@@ -246,6 +270,54 @@ bool isCommand(const CLI::App& app, const std::string& name) {
     return !app.get_subcommands(named).empty();
 }
 
+// An option that takes one value. CLI11 lets it come any number of times, each with or without
+// its value, so that valueOf can answer each of these mistakes in the tool's own words.
+CLI::Option* addValueOption(CLI::App& command, const std::string& name, const std::string& value,
+                            const std::string& description) {
+    return command.add_option(name, description)
+        ->expected(0, 1)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
+        ->option_text(value + " REQUIRED");
+}
+
+// The value of a required option of addValueOption.
+std::string valueOf(const CLI::Option& option) {
+    const std::string name = option.get_name();
+    if (option.count() == 0)
+        throw UsageError(name + " is required");
+    if (option.count() > 1)
+        throw UsageError(name + " is given more than once");
+    if (option.results().front().empty())
+        throw UsageError(name + " needs a value");
+    return option.results().front();
+}
+
+// A command with the --game option that every command takes. Arguments that no option takes
+// are left for checkNothingLeft.
+CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description) {
+    CLI::App* command = app.add_subcommand(name, description);
+    command->allow_extras();
+    addValueOption(*command, "--game", "N", "game code, 333 to 340");
+    return command;
+}
+
+// Refuses the arguments that nothing took, naming the first on the command line. CLI11 also
+// leaves its "--" marks among them; a "--" is named only when it is all that is left.
+void checkNothingLeft(const CLI::App& app, const std::vector<std::string>& args) {
+    if (app.remaining_size(true) == 0)
+        return;
+    std::string first = "--";
+    auto firstPlace = args.end();
+    for (const std::string& arg : app.remaining(true)) {
+        const auto place = std::find(args.begin(), args.end(), arg);
+        if (arg != "--" && place < firstPlace) {
+            first = arg;
+            firstPlace = place;
+        }
+    }
+    throw UsageError("unexpected argument '" + first + "' (see --help)");
+}
+
 }  // namespace
 
 int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
@@ -257,28 +329,23 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         "kelvory-analyze"};
     app.footer(kFooter);
     app.require_subcommand(0, 1);
+    app.allow_extras();
 
-    std::string game;
-    CLI::App* census = app.add_subcommand("census", "count the hand names of a whole deck");
-    census->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* census = addCommand(app, "census", "count the hand names of a whole deck");
 
     std::vector<std::string> cards;
-    CLI::App* eval = app.add_subcommand("eval", "name one hand and give its payouts");
-    eval->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* eval = addCommand(app, "eval", "name one hand and give its payouts");
     eval->add_option("cards", cards, "five different card codes of the game's deck");
 
-    std::string games;
-    CLI::App* audit = app.add_subcommand("deal-audit", "test the dealt and drawn cards");
-    audit->add_option("--game", game, "game code, 333 to 340")->required();
-    audit->add_option("--games", games, "number of deals, 1 to 100000000")->required();
+    CLI::App* audit = addCommand(app, "deal-audit", "test the dealt and drawn cards");
+    const CLI::Option* games =
+        addValueOption(*audit, "--games", "K", "number of deals, 1 to 100000000");
 
     std::vector<std::string> dealt;
-    CLI::App* holds = app.add_subcommand("holds", "value every hold of a deal exactly");
-    holds->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* holds = addCommand(app, "holds", "value every hold of a deal exactly");
     holds->add_option("cards", dealt, "five different card codes; none: read hands from input");
 
-    CLI::App* ret = app.add_subcommand("return", "the return of a game under the best play");
-    ret->add_option("--game", game, "game code, 333 to 340")->required();
+    CLI::App* ret = addCommand(app, "return", "the return of a game under the best play");
 
     try {
         if (!args.empty() && !args[0].starts_with('-') && !isCommand(app, args[0])) {
@@ -286,17 +353,19 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         }
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
+        checkNothingLeft(app, args);
         if (app.get_subcommands().empty()) {
             throw UsageError(
                 "missing command: census, eval, deal-audit, holds or return (see --help)");
         }
-        const Game& info = gameWithCode(game);
+        const Game& info =
+            gameWithCode(valueOf(*app.get_subcommands().front()->get_option("--game")));
         if (census->parsed())
             printCensus(out, takeCensus(info));
         if (eval->parsed())
             printHandReport(out, reportHand(info, cardCodes(cards, info)));
         if (audit->parsed())
-            printAudit(out, auditDeals(info, dealCount(games)));
+            printAudit(out, auditDeals(info, dealCount(valueOf(*games))));
         if (holds->parsed())
             runHolds(io, info, dealt);
         if (ret->parsed())
@@ -308,6 +377,10 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
     } catch (const CLI::ParseError& e) {
         return badInput(err, e.what());
     } catch (const UsageError& e) {
-        return badInput(err, e.what());
+        return badInput(err, e.message());
+    } catch (const InputLost&) {
+        finishOutput(out, err);  // the hands before the failure are kept
+        err << "kelvory-analyze: cannot read the hands\n";
+        return kStreamFailed;
     }
 }

@@ -5,10 +5,13 @@
 #include <sstream>
 
 #include "analyze_run.h"
+#include "failing_input.h"
 #include "tools/hold_report.h"
 #include "tools/progress_line.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -56,7 +59,7 @@ TEST(HoldsCommandTest, PrintsTheThirtyTwoHoldsBestFirst) {
 TEST(HoldsCommandTest, ReadsFiveCodesALineFromStandardInput) {
     const std::string one = analyze({"holds", "--game", "338", "48", "0", "13", "25", "40"}).out;
     const std::string two = analyze({"holds", "--game", "338", "1", "2", "3", "4", "5"}).out;
-    const AnalyzeRun run = analyze({"holds", "--game", "338"}, "48 0 13 25 40\n  1\t2 3 4 5  \n");
+    const AnalyzeRun run = analyze({"holds", "--game", "338"}, "48 0 13 25 40\r\n  1\t2 3 4 5  ");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "HAND\t48 0 13 25 40\n" + one + "HAND\t1 2 3 4 5\n" + two);
 }
@@ -66,17 +69,36 @@ TEST(HoldsCommandTest, NamesTheLineOfABadHandAfterTheGoodOnesBeforeIt) {
         std::string input;
         std::string error;
     };
+    const std::string first = "44 45 10 21 3\n";
     for (const Case& c :
-         {Case{"44 45 10 21 3\n1 2 3\n", "line 2: needs five card codes, got 3"},
-          Case{"44 45 10 21 3\n\n", "line 2: needs five card codes, got 0"},
-          Case{"44 45 10 21 3\n44 45 10 21 x3\n", "line 2: bad card code 'x3'"},
-          Case{"44 45 10 21 3\n44 45 10 21 52\n", "line 2: card code 52 is outside"}}) {
+         {Case{first + "1 2 3\n", "line 2: needs five card codes, got 3"},
+          Case{first + "\n", "line 2: needs five card codes, got 0"},
+          Case{first + "44 45 10 21 x3\n", "line 2: bad card code 'x3'"},
+          Case{first + "44 45 10 21 52\n", "line 2: card code 52 is outside"},
+          Case{first + "1 2 3 4 5 6\n", "line 2: needs five card codes, got more than five"},
+          Case{first + "1 2 3 4 5" + std::string(1'000'000, ' ') + "6",
+               "line 2: needs five card codes, got more than five"},
+          // A code too long to be one is quoted by its start only.
+          Case{first + "1 2 3 4 " + std::string(1'000'000, '7') + "\n",
+               "line 2: bad card code '7777777777777777...'\n"},
+          Case{first + "1 2 3 4 5\0\n"s, "line 2: bad card code '5\\x00'\n"}}) {
         const AnalyzeRun run = analyze({"holds", "--game", "333"}, c.input);
-        EXPECT_EQ(run.status, 2) << c.input;
-        EXPECT_TRUE(run.err.starts_with("kelvory-analyze: " + c.error)) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.status, 2) << c.error;
+        EXPECT_TRUE(run.err.starts_with("kelvory-analyze: " + c.error)) << run.err.substr(0, 200);
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.error;
+        EXPECT_LT(run.err.size(), 100u) << c.error;
         EXPECT_EQ(linesOf(run.out).size(), 33u) << "the first hand is printed";
     }
+}
+
+TEST(HoldsCommandTest, AFailingInputIsNoSuccessAndKeepsTheHandsBefore) {
+    FailingInput failing("44 45 10 21 3\n1 2");
+    std::istream in(&failing);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runAnalyze({"holds", "--game", "333"}, {in, out, err}), 1);
+    EXPECT_EQ(err.str(), "kelvory-analyze: cannot read the hands\n");
+    EXPECT_EQ(linesOf(out.str()).size(), 33u) << "the first hand is printed";
 }
 
 TEST(ReturnCommandTest, PrintsEveryRowThenTheLosingHandsAndTheReturn) {

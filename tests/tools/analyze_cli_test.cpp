@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, BadInputTest,
     ::testing::Values(
         BadInputCase{{}, "missing command"}, BadInputCase{{"deal"}, "unknown command 'deal'"},
-        BadInputCase{{"--bogus"}, "--bogus"}, BadInputCase{{"census"}, "--game is required"},
+        BadInputCase{{"--bogus"}, "unexpected argument '--bogus'"},
+        BadInputCase{{"census"}, "--game is required"},
         BadInputCase{{"census", "--game", "332"}, "unknown game 332"},
         BadInputCase{{"census", "--game", "341"}, "unknown game 341"},
         BadInputCase{{"census", "--game", "x"}, "bad game code 'x' for --game"},
@@ -50,8 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"eval", "--game", "99999999999", "44", "45", "46", "47", "10"},
                      "bad game code '99999999999'"},
         BadInputCase{{"eval", "--game", "-333", "44", "45", "46", "47", "10"}, "unknown game -333"},
-        BadInputCase{{"census", "--game", "333", "--bogus"}, "--bogus"},
-        BadInputCase{{"census", "--game", "333", "7"}, "not expected: 7"},
+        BadInputCase{{"census", "--game", "333", "--bogus"}, "unexpected argument '--bogus'"},
+        BadInputCase{{"census", "--game", "333", "7", "8"}, "unexpected argument '7'"},
+        BadInputCase{{"census", "333", "--game"}, "unexpected argument '333'"},
+        BadInputCase{{"census", "--game", "333", "eval"}, "unexpected argument 'eval'"},
+        BadInputCase{{"census", "--game", "333", "--", "5"}, "unexpected argument '5'"},
+        BadInputCase{{"census", "--game", "333", "--game", "334"},
+                     "--game is given more than once"},
+        BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "5", "--game"},
+                     "--game is given more than once"},
+        BadInputCase{{"census", "--game"}, "--game needs a value"},
+        BadInputCase{{"census", "--game="}, "--game needs a value"},
         BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4"}, "five card codes, got 4"},
         BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "5", "6"},
                      "five card codes, got 6"},
@@ -69,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"eval", "--game", "333", "1", "2", "3", "4", "1.5"}, "bad card code '1.5'"},
         BadInputCase{{"eval", "1", "2", "3", "4", "5"}, "--game is required"},
         BadInputCase{{"deal-audit", "--game", "333"}, "--games is required"},
+        BadInputCase{{"deal-audit", "--game", "333", "--games"}, "--games needs a value"},
+        BadInputCase{{"deal-audit", "--game", "333", "--games", "5", "--games", "5"},
+                     "--games is given more than once"},
         BadInputCase{{"deal-audit", "--game", "333", "--games", "0"}, "bad count '0'"},
         BadInputCase{{"deal-audit", "--game", "333", "--games", "-5"}, "bad count '-5'"},
         BadInputCase{{"deal-audit", "--game", "333", "--games", "ten"}, "bad count 'ten'"},
@@ -83,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"holds", "44", "45", "46", "47", "10"}, "--game is required"},
         BadInputCase{{"return"}, "--game is required"},
         BadInputCase{{"return", "--game", "341"}, "unknown game 341"},
-        BadInputCase{{"return", "--game", "333", "44"}, "not expected: 44"}));
+        BadInputCase{{"return", "--game", "333", "44"}, "unexpected argument '44'"}));
 
 // Control characters of an argument are shown escaped, and backslashes doubled, so that an
 // error stays on one line and cannot drive the terminal.
