@@ -1,9 +1,11 @@
 // The exact analysis of each game: building its tables, valuing the 32 holds of a deal with the
 // tables built and from a cold start, and the whole game's return as `kelvory-analyze return`
-// computes it. Wall-clock times, with the analysis on every processor.
+// computes it. Wall-clock times, with the analysis on every processor; a build and a return also
+// with the CPU time the whole process spent on it.
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -30,9 +32,21 @@ std::vector<Deal> randomDeals(const Game& game, int count) {
     return deals;
 }
 
+// The process's CPU time so far, in milliseconds: every thread's.
+double processCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+// process_CPU_ms: the CPU time of one build on all its threads, what the game's worker spends on
+// a game selected.
 void buildTables(benchmark::State& state, const Game& game) {
+    const double before = processCpuMilliseconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(GameTables(game, defaultThreadCount()).memoryBytes());
+    state.counters["process_CPU_ms"] =
+        benchmark::Counter(processCpuMilliseconds() - before, benchmark::Counter::kAvgIterations);
 }
 
 void rankHoldsOfADeal(benchmark::State& state, const Game& game) {
@@ -55,10 +69,13 @@ void rankHoldsFromColdStart(benchmark::State& state, const Game& game) {
 }
 
 void returnOfTheGame(benchmark::State& state, const Game& game) {
+    const double before = processCpuMilliseconds();
     for (auto _ : state) {
         const GameTables tables(game, defaultThreadCount());
         benchmark::DoNotOptimize(computeReturn(tables, defaultThreadCount()).value());
     }
+    state.counters["process_CPU_ms"] =
+        benchmark::Counter(processCpuMilliseconds() - before, benchmark::Counter::kAvgIterations);
 }
 
 const bool kRegistered = [] {
