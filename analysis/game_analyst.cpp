@@ -6,7 +6,6 @@
 
 #include "analysis/analysis_stopped.h"
 #include "analysis/game_return.h"
-#include "pay/standard_games.h"
 
 AnalysisSteps exactAnalysis(int threads) {
     return {
@@ -36,6 +35,7 @@ void GameAnalyst::work(std::stop_token quit) {
     while (true) {
         std::optional<Job> job;
         std::stop_token jobStop;
+        std::shared_ptr<const GameTables> tables;  // the selected game's, for its return
         {
             auto queue = m_queue.lock();
             if (!queue.wait(m_wake, quit, [](const Queue& q) {
@@ -43,41 +43,42 @@ void GameAnalyst::work(std::stop_token quit) {
                 })) {
                 return;
             }
-            if (queue->selected) {
-                job = std::exchange(queue->selected, std::nullopt);
-            } else {
-                job = Job{queue->returns.front()};
-                queue->returns.pop_front();
-            }
+            job = takeNext(*queue);
+            if (!job->tables && queue->selectedTables && queue->selectedTables->game() == job->game)
+                tables = queue->selectedTables;
             queue->running = job;
             queue->runningStop = std::stop_source();
             jobStop = queue->runningStop.get_token();
         }
-        run(*job, std::move(jobStop));
+        run(*job, std::move(tables), std::move(jobStop));
         m_queue.lock()->running.reset();
     }
 }
 
-void GameAnalyst::run(const Job& job, std::stop_token stop) {
+GameAnalyst::Job GameAnalyst::takeNext(Queue& queue) {
+    if (queue.selected)
+        return *std::exchange(queue.selected, std::nullopt);
+    auto next = queue.returns.begin();
+    if (queue.selectedTables) {
+        const auto selected = std::ranges::find(queue.returns, queue.selectedTables->game());
+        if (selected != queue.returns.end())
+            next = selected;
+    }
+    Job job{*next};
+    queue.returns.erase(next);
+    return job;
+}
+
+void GameAnalyst::run(const Job& job, std::shared_ptr<const GameTables> tables,
+                      std::stop_token stop) {
     // Quitting stops the job under way too.
     const std::stop_callback forward(m_worker.get_stop_token(),
                                      [this] { m_queue.lock()->runningStop.request_stop(); });
     try {
-        std::shared_ptr<const GameTables> tables = m_steps.buildTables(job.game, stop);
-        if (job.selected) {
-            postToOwner([this, generation = job.generation, tables](Owned& owner) {
-                // Tables that arrive after another game was selected are dropped.
-                if (generation != owner.generation)
-                    return;
-                owner.tables = tables;
-                tellListener();
-            });
-        }
-        const double value = m_steps.computeReturn(*tables, stop);
-        postToOwner([this, variant = job.game.code(), value](Owned& owner) {
-            owner.returns[variant] = value;
-            tellListener();
-        });
+        if (job.tables)
+            buildSelectedTables(job, stop);
+        else
+            findReturn(job, std::move(tables), stop);
     } catch (const AnalysisStopped&) {
     } catch (...) {
         postToOwner([this](Owned& owner) {
@@ -85,6 +86,35 @@ void GameAnalyst::run(const Job& job, std::stop_token stop) {
             tellListener();
         });
     }
+}
+
+void GameAnalyst::buildSelectedTables(const Job& job, const std::stop_token& stop) {
+    std::shared_ptr<const GameTables> tables = m_steps.buildTables(job.game, stop);
+    {
+        // Kept for the game's return while it stays selected: another selection stops this job.
+        auto queue = m_queue.lock();
+        if (!queue->runningStop.stop_requested())
+            queue->selectedTables = tables;
+    }
+    postToOwner([this, generation = job.generation, tables](Owned& owner) {
+        // Tables that arrive after another game was selected are dropped.
+        if (generation != owner.generation)
+            return;
+        owner.tables = tables;
+        tellListener();
+    });
+}
+
+void GameAnalyst::findReturn(const Job& job, std::shared_ptr<const GameTables> tables,
+                             const std::stop_token& stop) {
+    if (!tables)
+        tables = m_steps.buildTables(job.game, stop);
+    const double value = m_steps.computeReturn(*tables, stop);
+    m_queue.lock()->computed.push_back(job.game.code());
+    postToOwner([this, variant = job.game.code(), value](Owned& owner) {
+        owner.returns[variant] = value;
+        tellListener();
+    });
 }
 
 void GameAnalyst::postToOwner(std::function<void(Owned&)> change) {
@@ -122,10 +152,10 @@ void GameAnalyst::selectGame(const Game& game) {
     owner.tables.reset();
     auto queue = m_queue.lock();
     queue->selected = Job{game, true, owner.generation};
-    // The job under way gives way; a return of another game that it was computing waits for its
-    // turn again.
-    if (queue->running) {
-        if (!queue->running->selected)
+    queue->selectedTables.reset();
+    // The job under way gives way; a return that it was computing waits for its turn again, first.
+    if (queue->running && !queue->runningStop.stop_requested()) {
+        if (!queue->running->tables)
             queue->returns.push_front(queue->running->game);
         queue->runningStop.request_stop();
     }
@@ -143,15 +173,23 @@ std::optional<double> GameAnalyst::bestReturn(int32_t variant) const {
     return known->second;
 }
 
-void GameAnalyst::requestEveryReturn() {
-    const Owned& owner = owned();
+void GameAnalyst::wantReturns(std::span<const Game> games) {
     auto queue = m_queue.lock();
-    for (const Game& game : standardGames()) {
-        const bool known = owner.returns.contains(game.code());
-        const bool selected = queue->selected && queue->selected->game == game;
-        const bool running = queue->running && queue->running->game == game;
-        const bool queued = std::ranges::find(queue->returns, game) != queue->returns.end();
-        if (!known && !selected && !running && !queued)
+    const auto wanted = [games](const Game& game) {
+        return std::ranges::find(games, game) != games.end();
+    };
+    std::erase_if(queue->returns, [&](const Game& game) { return !wanted(game); });
+    const bool running =
+        queue->running && !queue->running->tables && !queue->runningStop.stop_requested();
+    if (running && !wanted(queue->running->game))
+        queue->runningStop.request_stop();
+    // Returns already waiting keep their place; the new ones follow in the owner's order.
+    for (const Game& game : games) {
+        const bool computed =
+            std::ranges::find(queue->computed, game.code()) != queue->computed.end();
+        const bool underWay = running && queue->running->game == game;
+        const bool waiting = std::ranges::find(queue->returns, game) != queue->returns.end();
+        if (!computed && !underWay && !waiting)
             queue->returns.push_back(game);
     }
     m_wake.notify_one();

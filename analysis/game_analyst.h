@@ -1,10 +1,10 @@
 #pragma once
 
 // The analysis of the game in play, kept ready beside the game. Selecting a game starts building
-// its tables, and then its return under best play, on a worker thread; each is handed to the
-// owner's thread (the user-interface thread) when it is done, so the owner never waits. Only the
-// tables of the selected game are kept: selecting another game drops them and abandons a build
-// that is under way.
+// its tables on a worker thread; a game's return under best play is computed there only while the
+// owner wants it. Each is handed to the owner's thread (the user-interface thread) when it is
+// done, so the owner never waits. Only the tables of the selected game are kept: selecting another
+// game drops them and abandons a build that is under way.
 
 #include <cstdint>
 #include <deque>
@@ -12,8 +12,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "analysis/game_tables.h"
 #include "analysis/guarded.h"
@@ -48,8 +50,8 @@ public:
     // a game's return, or the failure of the analysis.
     void setListener(std::function<void()> listener);
 
-    // Starts the analysis of game, dropping that of the previous game; selecting the game already
-    // selected changes nothing.
+    // Starts building the tables of game, dropping those of the previous game; selecting the game
+    // already selected changes nothing.
     void selectGame(const Game& game);
 
     // The tables of the selected game; null until they are ready.
@@ -58,9 +60,12 @@ public:
     // A game's return under best play, once it has been computed in this run.
     std::optional<double> bestReturn(int32_t variant) const;
 
-    // Asks for the best-play return of every standard game not known yet. They are computed after
-    // the selected game's work, one game at a time with tables of their own, freed when done.
-    void requestEveryReturn();
+    // The games whose best-play returns the owner wants now, in the order it wants them; it
+    // replaces what was wanted before. Those not computed yet are computed one at a time after the
+    // selected game's tables: the selected game's first, with its tables, and every other with
+    // tables of its own, freed when done. A return no longer wanted is dropped, and abandoned if it
+    // is under way.
+    void wantReturns(std::span<const Game> games);
 
     // True once a step failed on the worker (out of memory, say): what it was working on will not
     // come, and the game goes on without it.
@@ -69,15 +74,18 @@ public:
 private:
     struct Job {
         Game game;
-        bool selected = false;    // the selected game's tables and return, or a return alone
-        uint64_t generation = 0;  // of the selection, for the selected game's work
+        bool tables = false;      // the selected game's tables, or a game's return
+        uint64_t generation = 0;  // of the selection, for the selected game's tables
     };
     // The worker's queue, shared by both threads and reached only through its mutex.
     struct Queue {
-        std::optional<Job> selected;
-        std::deque<Game> returns;
+        std::optional<Job> selected;  // the selected game's tables, to build
+        std::deque<Game> returns;     // the returns wanted and not begun, in the owner's order
         std::optional<Job> running;
         std::stop_source runningStop;
+        // The selected game's tables once built, for its return.
+        std::shared_ptr<const GameTables> selectedTables;
+        std::vector<int32_t> computed;  // the codes of the games whose return was computed
     };
     // What only the owner's thread touches.
     struct Owned {
@@ -91,7 +99,14 @@ private:
 
     // The worker's loop: runs jobs until quit is requested.
     void work(std::stop_token quit);
-    void run(const Job& job, std::stop_token stop);
+    // The next job: the selected game's tables, then its return if wanted, then the returns in
+    // the order wanted.
+    static Job takeNext(Queue& queue);
+    // Runs the job; tables, if given, are the selected game's for its return.
+    void run(const Job& job, std::shared_ptr<const GameTables> tables, std::stop_token stop);
+    void buildSelectedTables(const Job& job, const std::stop_token& stop);
+    void findReturn(const Job& job, std::shared_ptr<const GameTables> tables,
+                    const std::stop_token& stop);
     // Runs change on the owner's thread later, unless the analyst is gone by then.
     void postToOwner(std::function<void(Owned&)> change);
     // The owner's state; checks, in debug builds, that the caller is the owner's thread.

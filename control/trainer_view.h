@@ -130,8 +130,15 @@ public:
     virtual bool errorAlert() const = 0;
     virtual void setErrorAlert(bool on) = 0;
 
-    // The statistics window opened: the returns of every game are wanted.
+    // The analysis window was shown or hidden: while it shows, the selected game's return is
+    // wanted.
+    virtual void analysisOpened() = 0;
+    virtual void analysisClosed() = 0;
+
+    // The statistics window was shown or hidden: while it shows, the returns of every game are
+    // wanted.
     virtual void statisticsOpened() = 0;
+    virtual void statisticsClosed() = 0;
 
     // Sets the stored figures to zero, after the player has confirmed it.
     virtual void resetStatistics() = 0;

@@ -54,12 +54,13 @@ std::vector<Deal> randomDeals(const Game& game, int count) {
     return deals;
 }
 
-// A trainer of the game, begun, with the game's tables ready; its figures in a settings file of
-// a folder of its own.
+// A trainer of the game, begun, with the game's tables ready and the analysis window open; its
+// figures in a settings file of a folder of its own.
 struct ReadyTrainer {
     explicit ReadyTrainer(const Game& game) {
         trainer.gameSelected(game);
         trainer.begin();
+        trainer.analysisOpened();  // its return is worked out beside the measurements
         const std::vector<Deal> first = randomDeals(game, 1);
         trainer.dealt(Cards(first[0]), kBets);
         runUntil(queue, [&] { return stage == AnalysisReport::Stage::holding; });

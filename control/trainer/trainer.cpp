@@ -20,8 +20,7 @@ void cTrainer::begin() {
     m_analyst->setListener([this] { analysisReady(); });
     if (m_game)
         m_analyst->selectGame(*m_game);
-    if (m_everyReturnWanted)
-        m_analyst->requestEveryReturn();
+    wantShownReturns();
     publishStatistics();
 }
 
@@ -31,6 +30,7 @@ void cTrainer::gameSelected(const Game& game) {
     dropHint();
     if (m_analyst)
         m_analyst->selectGame(game);
+    wantShownReturns();
     publishAnalysis();
 }
 
@@ -109,11 +109,25 @@ void cTrainer::setErrorAlert(bool on) {
     save();
 }
 
+void cTrainer::analysisOpened() {
+    m_analysisShown = true;
+    wantShownReturns();
+}
+
+void cTrainer::analysisClosed() {
+    m_analysisShown = false;
+    wantShownReturns();
+}
+
 void cTrainer::statisticsOpened() {
-    m_everyReturnWanted = true;
-    if (m_analyst)
-        m_analyst->requestEveryReturn();
+    m_statisticsShown = true;
+    wantShownReturns();
     publishStatistics();
+}
+
+void cTrainer::statisticsClosed() {
+    m_statisticsShown = false;
+    wantShownReturns();
 }
 
 void cTrainer::resetStatistics() {
@@ -134,6 +148,17 @@ void cTrainer::valueHand() {
         return;
     if (const GameTables* tables = m_analyst->tables())
         m_hand->analysis.emplace(*tables, m_hand->dealt);
+}
+
+void cTrainer::wantShownReturns() {
+    if (!m_analyst)
+        return;
+    if (m_statisticsShown)
+        m_analyst->wantReturns(standardGames());
+    else if (m_analysisShown && m_game)
+        m_analyst->wantReturns({m_game, 1});
+    else
+        m_analyst->wantReturns({});
 }
 
 const cDealAnalysis* cTrainer::handAnalysis() const {

@@ -29,7 +29,8 @@ public:
     cTrainer& operator=(const cTrainer&) = delete;
 
     // Reads the stored values and starts building the tables of the selected game on the
-    // analyst's worker. Call once, after the game's window has first been shown.
+    // analyst's worker; a game's return is computed only while a window that shows it is open.
+    // Call once, after the game's window has first been shown.
     void begin();
 
     void gameSelected(const Game& game) override;
@@ -42,7 +43,10 @@ public:
     void hint() override;
     bool errorAlert() const override;
     void setErrorAlert(bool on) override;
+    void analysisOpened() override;
+    void analysisClosed() override;
     void statisticsOpened() override;
+    void statisticsClosed() override;
     void resetStatistics() override;
 
 private:
@@ -67,6 +71,8 @@ private:
     void analysisReady();
     // Values the hand on the table if it is not valued yet and the tables are ready.
     void valueHand();
+    // Asks the analyst for the returns the open windows show, and for no other.
+    void wantShownReturns();
     const cDealAnalysis* handAnalysis() const;
     void showHintIfKnown();
     void dropHint();
@@ -88,7 +94,8 @@ private:
     std::optional<Hand> m_hand;
     bool m_hintWanted = false;  // asked for before the hand could be valued
     bool m_hintShown = false;
-    bool m_everyReturnWanted = false;
+    bool m_analysisShown = false;
+    bool m_statisticsShown = false;
     bool m_saveFailureTold = false;
     std::optional<Stored> m_stored;
     std::unique_ptr<GameAnalyst> m_analyst;  // from begin(); last, so it goes first

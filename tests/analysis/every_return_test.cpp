@@ -1,4 +1,4 @@
-// The analyst computes the best-play return of every game on request, beside the selected game.
+// The analyst computes the best-play return of every game wanted, beside the selected game.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ TEST(EveryReturnTest, ArrivesForEveryGameAndAgreesWithTheDirectComputation) {
     PostedTasks owner;
     GameAnalyst analyst(owner.poster(), exactAnalysis(defaultThreadCount()));
     analyst.selectGame(*findStandardGame(kGameBonusPoker));
-    analyst.requestEveryReturn();
-    analyst.requestEveryReturn();  // asking twice queues nothing twice
+    analyst.wantReturns(standardGames());
+    analyst.wantReturns(standardGames());  // asking twice queues nothing twice
     owner.runUntil([&] {
         return std::all_of(kGames.begin(), kGames.end(),
                            [&](const GameInfo& game) { return analyst.bestReturn(game.variant); });

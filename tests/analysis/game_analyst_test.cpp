@@ -1,5 +1,6 @@
 // The analyst beside the game: tables built on its worker and handed over on the owner's thread,
-// only for the game selected last, and the order in which the worker takes its jobs.
+// only for the game selected last, returns computed only while they are wanted, and the order in
+// which the worker takes its jobs.
 
 #include "analysis/game_analyst.h"
 
@@ -144,6 +145,7 @@ TEST(GameAnalystTest, HandsTheTablesAndTheReturnToTheOwnersThread) {
         EXPECT_EQ(handed[i].totalPay, expected[i].totalPay);
     }
 
+    analyst.wantReturns({&gameOf(kGameJacksOrBetter), 1});
     owner.runUntil([&] { return analyst.bestReturn(kGameJacksOrBetter).has_value(); });
     EXPECT_NEAR(*analyst.bestReturn(kGameJacksOrBetter), 0.99543904, 5e-9);
     EXPECT_EQ(told, 2);
@@ -199,6 +201,7 @@ TEST(GameAnalystTest, HandsTheSelectedGamesTablesOverBeforeWorkingOutItsReturn) 
     script.close(Step::value, kGameBonusPoker);
     GameAnalyst analyst(owner.poster(), script.steps());
     analyst.selectGame(gameOf(kGameBonusPoker));
+    analyst.wantReturns({&gameOf(kGameBonusPoker), 1});
 
     // The tables were posted before the return step began.
     script.awaitStarted(Step::value, kGameBonusPoker);
@@ -211,21 +214,60 @@ TEST(GameAnalystTest, HandsTheSelectedGamesTablesOverBeforeWorkingOutItsReturn) 
     EXPECT_DOUBLE_EQ(*analyst.bestReturn(kGameBonusPoker), gameOf(kGameBonusPoker).code() / 1000.0);
 }
 
+TEST(GameAnalystTest, ComputesAReturnOnlyWhileItIsWanted) {
+    using Key = ScriptedAnalysis::Key;
+    PostedTasks owner;
+    ScriptedAnalysis script;
+    GameAnalyst analyst(owner.poster(), script.steps());
+    const auto tablesOf = [&](int32_t code) {
+        owner.runUntil([&] { return analyst.tables() && analyst.tables()->game().code() == code; });
+    };
+    analyst.selectGame(gameOf(kGameBonusPoker));
+    tablesOf(kGameBonusPoker);
+    // Nothing wanted: after the tables the worker waits, and its next job is the next game's.
+    analyst.selectGame(gameOf(kGameDeucesWild));
+    EXPECT_EQ(script.nextStartedAfter(Step::tables, kGameBonusPoker),
+              (Key{Step::tables, kGameDeucesWild}));
+    tablesOf(kGameDeucesWild);
+
+    // The selected game's return, worked out from the tables it has.
+    analyst.wantReturns({&gameOf(kGameDeucesWild), 1});
+    owner.runUntil([&] { return analyst.bestReturn(kGameDeucesWild).has_value(); });
+    EXPECT_EQ(script.nextStartedAfter(Step::tables, kGameDeucesWild),
+              (Key{Step::value, kGameDeucesWild}));
+
+    // Wanted no longer: the return under way is abandoned and the one waiting is dropped.
+    script.close(Step::value, kGameJokerPoker);
+    const std::array twoGames{gameOf(kGameJokerPoker), gameOf(kGameTensOrBetter)};
+    analyst.wantReturns(twoGames);
+    script.awaitStarted(Step::value, kGameJokerPoker);
+    analyst.wantReturns({});
+    analyst.selectGame(gameOf(kGameJacksOrBetter));
+    tablesOf(kGameJacksOrBetter);
+    EXPECT_EQ(script.nextStartedAfter(Step::value, kGameJokerPoker),
+              (Key{Step::tables, kGameJacksOrBetter}));
+    owner.runPending();
+    EXPECT_FALSE(analyst.bestReturn(kGameJokerPoker));
+    EXPECT_FALSE(analyst.bestReturn(kGameTensOrBetter));
+}
+
 TEST(GameAnalystTest, AReturnInterruptedByASelectionIsComputedLater) {
     PostedTasks owner;
     ScriptedAnalysis script;
     script.close(Step::value, kGameTensOrBetter);
     GameAnalyst analyst(owner.poster(), script.steps());
     analyst.selectGame(gameOf(kGameJacksOrBetter));
+    analyst.wantReturns({&gameOf(kGameJacksOrBetter), 1});
     owner.runUntil([&] { return analyst.bestReturn(kGameJacksOrBetter).has_value(); });
 
     // Tens or Better comes next in the order of the games; its return is under way when the
     // player picks another game.
-    analyst.requestEveryReturn();
+    analyst.wantReturns(standardGames());
     script.awaitStarted(Step::value, kGameTensOrBetter);
     analyst.selectGame(gameOf(kGameDeucesWild));
     script.open(Step::value, kGameTensOrBetter);
-    // Once the selected game's work is done, the interrupted return is the next job.
+    // Once the selected game's tables and its return, wanted too, are done, the interrupted return
+    // is the next job.
     ASSERT_EQ(script.nextStartedAfter(Step::value, kGameDeucesWild),
               (ScriptedAnalysis::Key{Step::tables, kGameTensOrBetter}));
     owner.runUntil([&] { return analyst.tables() != nullptr; });
@@ -264,7 +306,7 @@ TEST(GameAnalystTest, GoesAwayInTheMiddleOfABuildAndItsLateTasksDoNothing) {
         GameAnalyst analyst(owner.poster(), exactAnalysis(2));
         analyst.setListener([&] { told = true; });
         analyst.selectGame(gameOf(kGameDeucesAndJoker));
-        analyst.requestEveryReturn();
+        analyst.wantReturns(standardGames());
     }
     owner.runPending();
     EXPECT_FALSE(told);

@@ -1,7 +1,9 @@
 #include "ui/trainer/trainer_windows.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
+#include <functional>
 
 #include "ui/message_box.h"
 #include "ui/trainer/analysis_window.h"
@@ -9,12 +11,37 @@
 #include "ui/trainer/statistics_window.h"
 #include "ui/trainer/window_placement.h"
 
+namespace {
+
+// Tells the trainer each time the window it watches is shown or hidden; a child of that window.
+class ShownWatch : public QObject {
+public:
+    ShownWatch(QWidget* window, std::function<void(bool shown)> changed)
+        : QObject(window), m_changed(std::move(changed)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
+            m_changed(event->type() == QEvent::Show);
+        return false;
+    }
+
+private:
+    std::function<void(bool shown)> m_changed;
+};
+
+}  // namespace
+
 TrainerWindows::TrainerWindows(QWidget* table, const std::array<PictureBox*, kHandSize>& hand1,
                                const std::array<PictureBox*, kHandSize>& markers)
     : m_table(table), m_hint(hand1, markers) {}
 
-// The windows show this object's figures, so they go first.
+// The windows show this object's figures, so they go first, and without a word to the trainer,
+// which may be gone.
 TrainerWindows::~TrainerWindows() {
+    m_commands = nullptr;
     delete m_analysisWindow;
     delete m_statisticsWindow;
 }
@@ -27,6 +54,8 @@ void TrainerWindows::openAnalysis() {
     if (!m_analysisWindow) {
         m_analysisWindow = new AnalysisWindow(m_table);
         m_analysisWindow->setReport(m_analysis);
+        tellShown(m_analysisWindow, &ITrainerCommands::analysisOpened,
+                  &ITrainerCommands::analysisClosed);
     }
     open(m_analysisWindow);
 }
@@ -37,10 +66,18 @@ void TrainerWindows::openStatistics() {
             if (m_commands)
                 m_commands->resetStatistics();
         });
+        tellShown(m_statisticsWindow, &ITrainerCommands::statisticsOpened,
+                  &ITrainerCommands::statisticsClosed);
     }
     open(m_statisticsWindow);
-    if (m_commands)
-        m_commands->statisticsOpened();
+}
+
+void TrainerWindows::tellShown(QWidget* window, void (ITrainerCommands::*opened)(),
+                               void (ITrainerCommands::*closed)()) {
+    new ShownWatch(window, [this, opened, closed](bool shown) {
+        if (m_commands)
+            (m_commands->*(shown ? opened : closed))();
+    });
 }
 
 void TrainerWindows::showHint(uint8_t keepMask) {

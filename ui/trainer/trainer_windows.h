@@ -35,7 +35,8 @@ public:
     // Opens the analysis window beside the table, or raises it when it is open.
     void openAnalysis();
 
-    // Opens the statistics window, or raises it when it is open, and tells the trainer.
+    // Opens the statistics window, or raises it when it is open. The trainer is told whenever
+    // either window is shown or hidden.
     void openStatistics();
 
     void showHint(uint8_t keepMask) override;
@@ -47,6 +48,9 @@ public:
 
 private:
     void open(QWidget* window);
+    // Calls opened or closed on the commands each time the window is shown or hidden.
+    void tellShown(QWidget* window, void (ITrainerCommands::*opened)(),
+                   void (ITrainerCommands::*closed)());
 
     QWidget* m_table;
     HintMarks m_hint;

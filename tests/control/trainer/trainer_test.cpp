@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "control/player_messages.h"
 #include "eval/hand_names.h"
@@ -268,10 +271,66 @@ TEST_F(TrainerTest, AnalysisFollowsTheHandFromTheDealToTheDraw) {
 
 TEST_F(TrainerTest, TheGamesBestReturnIsShownOnceKnown) {
     start();
+    trainer.analysisOpened();
     EXPECT_EQ(view.analysis.bestReturn, std::nullopt);
     owner.runUntil([&] { return view.analysis.bestReturn.has_value(); });
     EXPECT_NEAR(*view.analysis.bestReturn, 0.99543904, 5e-9);
     EXPECT_EQ(view.statistics.games.at(0).bestReturn, view.analysis.bestReturn);
+}
+
+// Each game's return costs the worker more than its tables, so it is worked out only while a window
+// shows it: the analysis window the selected game's, the statistics window every game's.
+TEST(TrainerReturnsTest, AreWorkedOutOnlyWhileAWindowShowsThem) {
+    PostedTasks owner;
+    FakeTrainerView view;
+    FakeSettingsStore store;
+    std::mutex mutex;
+    std::vector<int32_t> worked;  // the games whose return the worker began, in order
+    AnalysisSteps steps = exactAnalysis(1);
+    steps.computeReturn = [&](const GameTables& tables, std::stop_token) {
+        std::lock_guard lock(mutex);
+        worked.push_back(tables.game().code());
+        return tables.game().code() / 1000.0;
+    };
+    const auto workedSoFar = [&] {
+        std::lock_guard lock(mutex);
+        return worked;
+    };
+    cTrainer trainer{view, store, owner.poster(), steps};
+    // The game's tables are handed over, then the worker goes on to the next game's.
+    const auto playReady = [&](const Game& game) {
+        trainer.gameSelected(game);
+        trainer.dealt(Cards(handOf(kPairOfKings)), kMaxBets);
+        owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
+    };
+    const Game& bonus = *findStandardGame(kGameBonusPoker);
+
+    trainer.gameSelected(jacks);
+    trainer.begin();
+    playReady(jacks);
+    playReady(deucesWild);
+    EXPECT_EQ(workedSoFar(), std::vector<int32_t>{}) << "no window shows a return";
+
+    trainer.analysisOpened();
+    owner.runUntil([&] { return view.analysis.bestReturn.has_value(); });
+    EXPECT_DOUBLE_EQ(*view.analysis.bestReturn, deucesWild.code() / 1000.0);
+    trainer.gameSelected(jacks);
+    owner.runUntil([&] { return view.analysis.bestReturn.has_value(); });
+    EXPECT_EQ(workedSoFar(), (std::vector<int32_t>{kGameDeucesWild, kGameJacksOrBetter}));
+
+    trainer.analysisClosed();
+    playReady(bonus);
+    playReady(jacks);
+    EXPECT_EQ(workedSoFar(), (std::vector<int32_t>{kGameDeucesWild, kGameJacksOrBetter}));
+
+    trainer.statisticsOpened();
+    owner.runUntil([&] {
+        return std::ranges::all_of(view.statistics.games,
+                                   [](const auto& game) { return game.bestReturn.has_value(); });
+    });
+    std::vector<int32_t> every = workedSoFar();
+    std::ranges::sort(every);
+    EXPECT_EQ(every, (std::vector<int32_t>{333, 334, 335, 336, 337, 338, 339, 340})) << "each once";
 }
 
 TEST_F(TrainerTest, ErrorAlertIsOffByDefaultAndNeverStopsTheDraw) {

@@ -16,6 +16,9 @@ public:
         alertOn = on;
         calls << QString("setErrorAlert %1").arg(on);
     }
+    void analysisOpened() override { calls << "analysisOpened"; }
+    void analysisClosed() override { calls << "analysisClosed"; }
     void statisticsOpened() override { calls << "statisticsOpened"; }
+    void statisticsClosed() override { calls << "statisticsClosed"; }
     void resetStatistics() override { calls << "resetStatistics"; }
 };

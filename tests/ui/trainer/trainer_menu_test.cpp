@@ -143,7 +143,8 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("opens");
         QTest::newRow("Hint") << "actHint" << QStringList{"hint"} << "";
-        QTest::newRow("Analysis") << "actAnalysis" << QStringList() << "frmAnalysis";
+        QTest::newRow("Analysis") << "actAnalysis" << QStringList{"analysisOpened"}
+                                  << "frmAnalysis";
         QTest::newRow("Statistics")
             << "actStatistics" << QStringList{"statisticsOpened"} << "frmStatistics";
         QTest::newRow("Error alert") << "actErrorAlert" << QStringList{"setErrorAlert 1"} << "";
@@ -191,7 +192,7 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("opens");
         QTest::newRow("H") << int(Qt::Key_H) << QStringList{"hint"} << "";
-        QTest::newRow("A") << int(Qt::Key_A) << QStringList() << "frmAnalysis";
+        QTest::newRow("A") << int(Qt::Key_A) << QStringList{"analysisOpened"} << "frmAnalysis";
         QTest::newRow("S") << int(Qt::Key_S) << QStringList{"statisticsOpened"} << "frmStatistics";
     }
 
@@ -218,6 +219,7 @@ private slots:
         QWidget* analysis = findControl(m_table.get(), "frmAnalysis");
         analysis->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(analysis));
+        m_commands->calls.clear();
         QTest::keyClick(analysis, Qt::Key_H);
         QCOMPARE(m_commands->calls, QStringList{"hint"});
 

@@ -414,6 +414,24 @@ private slots:
         QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: Deuces Wild"));
     }
 
+    // The trainer works out the returns these windows show only while they show.
+    void windowsTellTheTrainerWhileTheyShow() {
+        MainWindow table;
+        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        // Gone before the windows, as in the game.
+        RecordingTrainerCommands commands;
+        windows.connectCommands(commands);
+        windows.openAnalysis();
+        windows.openAnalysis();  // raised only
+        windows.openStatistics();
+        part(&table, "frmAnalysis")->close();
+        part(&table, "frmStatistics")->close();
+        windows.openStatistics();
+        QCOMPARE(commands.calls,
+                 (QStringList{"analysisOpened", "statisticsOpened", "analysisClosed",
+                              "statisticsClosed", "statisticsOpened"}));
+    }
+
     void statisticsResetNeedsConfirmation_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("calls");
