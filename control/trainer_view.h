@@ -57,9 +57,10 @@ struct PlayFigures {
     // The credits bet on the games whose hold could be valued (all but those drawn before the
     // game's tables were ready); expectedWin, errors and errorCost count those games only.
     int64_t creditsBetValued = 0;
-    double expectedWin = 0;  // each game's hold value per credit times its bet, summed
-    int64_t errors = 0;      // holds worth less than the best hold
-    double errorCost = 0;    // what they cost on average, in credits
+    double expectedWin = 0;      // each game's hold value per credit times its bet, summed
+    double bestExpectedWin = 0;  // the same for the best hold of each of those deals
+    int64_t errors = 0;          // holds worth less than the best hold
+    double errorCost = 0;        // what they cost on average, in credits
     // How many final hands of each name came up, in pay-table order, the losing hands last with
     // an empty name. Only in the figures of one game.
     std::vector<std::pair<std::string_view, int64_t>> finalHands;
@@ -72,10 +73,15 @@ struct PlayFigures {
     }
     // The expected return of the player's own holds, per credit bet on valued holds; nothing
     // before a hold is valued.
-    std::optional<double> expectedReturn() const {
-        return creditsBetValued > 0
-                   ? std::optional(expectedWin / static_cast<double>(creditsBetValued))
-                   : std::nullopt;
+    std::optional<double> expectedReturn() const { return perCreditValued(expectedWin); }
+    // The expected return the best holds would have had on the same deals and bets: set beside
+    // expectedReturn, the difference is the player's play alone, without the luck of the deal.
+    std::optional<double> bestHoldsReturn() const { return perCreditValued(bestExpectedWin); }
+
+private:
+    std::optional<double> perCreditValued(double win) const {
+        return creditsBetValued > 0 ? std::optional(win / static_cast<double>(creditsBetValued))
+                                    : std::nullopt;
     }
 };
 
@@ -83,15 +89,15 @@ struct PlayFigures {
 struct StatisticsReport {
     struct Game {
         std::string_view name;
-        std::optional<double> bestReturn;  // nothing until known
+        std::optional<double> bestReturn;  // the game's long-run return; nothing until known
         PlayFigures thisRun;
         PlayFigures allRuns;
     };
     std::vector<Game> games;  // in the order of the game buttons
     PlayFigures totalThisRun;
     PlayFigures totalAllRuns;
-    // The return best play would have made on the same credits: each game's best-play return
-    // weighted by the credits bet on it; nothing until the return of every game played is known.
+    // The long-run return of best play on the same credits: each game's best-play return weighted
+    // by the credits bet on it; nothing until the return of every game played is known.
     std::optional<double> bestReturnThisRun;
     std::optional<double> bestReturnAllRuns;
 };

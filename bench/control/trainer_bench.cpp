@@ -134,7 +134,7 @@ void storedFiguresRead(benchmark::State& state) {
     cIniSettingsStore store(folder.path().toStdString());
     EveryGame figures{};
     for (GameFigures& game : figures)
-        game = {1000, 15000, 14000, 15000, 14900.5, 20, 30.25, {5, 6, 7, 8, 9, 10, 11}};
+        game = {1000, 15000, 14000, 15000, 14900.5, 14930.75, 20, 30.25, {5, 6, 7, 8, 9, 10, 11}};
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], figures[index], texts);

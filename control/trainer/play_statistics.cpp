@@ -12,6 +12,7 @@ PlayFigures playFigures(const GameFigures& figures) {
     play.creditsWon = figures.creditsWon;
     play.creditsBetValued = figures.creditsBetValued;
     play.expectedWin = figures.expectedWin;
+    play.bestExpectedWin = figures.bestExpectedWin;
     play.errors = figures.errors;
     play.errorCost = figures.errorCost;
     return play;
@@ -59,6 +60,7 @@ GameFigures& GameFigures::operator+=(const GameFigures& other) {
     creditsWon += other.creditsWon;
     creditsBetValued += other.creditsBetValued;
     expectedWin += other.expectedWin;
+    bestExpectedWin += other.bestExpectedWin;
     errors += other.errors;
     errorCost += other.errorCost;
     for (size_t payClass = 0; payClass < finalHands.size(); ++payClass)
@@ -81,6 +83,7 @@ GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets,
     if (hold) {
         figures.creditsBetValued = figures.creditsBet;
         figures.expectedWin = hold->expectedWin;
+        figures.bestExpectedWin = hold->bestExpectedWin;
         if (hold->error) {
             figures.errors = 1;
             figures.errorCost = hold->cost;

@@ -22,6 +22,7 @@ struct GameFigures {
     int64_t creditsWon = 0;
     int64_t creditsBetValued = 0;  // on the games whose hold was valued
     double expectedWin = 0;        // hold value per credit times bet, over the valued games
+    double bestExpectedWin = 0;    // the same for the best hold of each of those deals
     int64_t errors = 0;
     double errorCost = 0;  // credits, for the bets of the games with an error
     PerClass finalHands{};
@@ -32,9 +33,10 @@ struct GameFigures {
 
 // What the trainer made of the hold a game was drawn with, for the game's total bet.
 struct HoldVerdict {
-    double expectedWin = 0;  // the hold's value per credit times the total bet
-    bool error = false;      // worth less than the best hold
-    double cost = 0;         // credits the difference cost on average; 0 unless an error
+    double expectedWin = 0;      // the hold's value per credit times the total bet
+    bool error = false;          // worth less than the best hold
+    double cost = 0;             // credits the difference cost on average; 0 unless an error
+    double bestExpectedWin = 0;  // the best hold's value per credit times the total bet
 };
 
 // The figures of one game played: hands in play are those with a bet above 0, and each of them

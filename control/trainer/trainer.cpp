@@ -78,8 +78,10 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
         m_hand->drawn = true;
         if (const cDealAnalysis* analysis = handAnalysis()) {
             const uint8_t held = heldMaskOf(m_hand->discard);
-            const HoldRow row = analysis->row(held, bets[0] + bets[1] + bets[2]);
-            verdict = HoldVerdict{row.expectedWin, analysis->isError(held), row.lossAgainstBest};
+            const int totalBet = bets[0] + bets[1] + bets[2];
+            const HoldRow row = analysis->row(held, totalBet);
+            verdict = HoldVerdict{row.expectedWin, analysis->isError(held), row.lossAgainstBest,
+                                  analysis->row(analysis->best().heldMask, totalBet).expectedWin};
         }
     }
     if (!m_game)

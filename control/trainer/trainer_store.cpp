@@ -28,8 +28,10 @@ constexpr std::array<CountKey, 5> kCountKeys{{
     {"credits bet on valued holds", &GameFigures::creditsBetValued},
     {"errors", &GameFigures::errors},
 }};
-constexpr std::array<AmountKey, 2> kAmountKeys{{
+constexpr std::string_view kBestExpectedWin = "best expected win";
+constexpr std::array<AmountKey, 3> kAmountKeys{{
     {"expected win", &GameFigures::expectedWin},
+    {kBestExpectedWin, &GameFigures::bestExpectedWin},
     {"error cost", &GameFigures::errorCost},
 }};
 constexpr std::string_view kFinalHand = "final ";
@@ -55,10 +57,14 @@ std::optional<Number> parseWhole(std::string_view text) {
     return number;
 }
 
+std::string readText(const ISettingsStore& store, const std::string& key,
+                     std::string_view defaultText) {
+    return store.read(stored::kApplication, stored::kTrainerSection, key, defaultText);
+}
+
 template <typename Number>
 Number readFigure(const ISettingsStore& store, const std::string& key) {
-    const std::string text = store.read(stored::kApplication, stored::kTrainerSection, key, "0");
-    const std::optional<Number> number = parseWhole<Number>(text);
+    const std::optional<Number> number = parseWhole<Number>(readText(store, key, "0"));
     if (!number || !std::isfinite(static_cast<double>(*number)) || *number < 0)
         return 0;
     return *number;
@@ -77,6 +83,10 @@ GameFigures readGame(const ISettingsStore& store, const Game& game) {
         figures.*count.figure = readFigure<int64_t>(store, keyOf(game, count.name));
     for (const AmountKey& amount : kAmountKeys)
         figures.*amount.figure = readFigure<double>(store, keyOf(game, amount.name));
+    // Figures stored before the best holds' expected win was kept lack it. It was then the
+    // player's expected win plus the error cost: every error's loss against the best hold.
+    if (readText(store, keyOf(game, kBestExpectedWin), "").empty())
+        figures.bestExpectedWin = figures.expectedWin + figures.errorCost;
     for (int payClass = 0; payClass < game.classCount(); ++payClass)
         figures.finalHands[payClass] =
             readFigure<int64_t>(store, finalHandKey(game, PayClass(payClass)));

@@ -19,7 +19,8 @@ bool readErrorAlert(const ISettingsStore& store);
 SettingText errorAlertText(bool on);
 
 // The stored figures of every game, in the order of kGames. A figure that is absent, not a
-// number or negative reads as 0, and the others keep their values.
+// number or negative reads as 0, and the others keep their values; but the best holds' expected
+// win, absent from figures stored before it was kept, is worked out from the others.
 EveryGame readStoredFigures(const ISettingsStore& store);
 
 // Appends the texts of one game's figures, each under its key.

@@ -12,10 +12,10 @@ StatisticsTableModel::StatisticsTableModel(QObject* parent) : QAbstractTableMode
 
 void StatisticsTableModel::setReport(const StatisticsReport& report) {
     std::vector<Row> rows;
-    using BestReturns = std::array<std::optional<double>, 2>;
-    auto addRow = [&rows](QString name, BestReturns bestReturn, const PlayFigures& thisRun,
+    using LongRunReturns = std::array<std::optional<double>, 2>;
+    auto addRow = [&rows](QString name, LongRunReturns longRunReturn, const PlayFigures& thisRun,
                           const PlayFigures& allRuns) {
-        Row row{std::move(name), bestReturn, {thisRun, allRuns}, {}};
+        Row row{std::move(name), longRunReturn, {thisRun, allRuns}, {}};
         for (size_t run = 0; run < row.runs.size(); ++run) {
             for (const auto& [hand, count] : row.runs[run].finalHands)
                 row.finalHands[run].emplace_back(QString::fromUtf8(hand), count);
@@ -24,9 +24,9 @@ void StatisticsTableModel::setReport(const StatisticsReport& report) {
         rows.push_back(std::move(row));
     };
     for (const StatisticsReport::Game& game : report.games)
-        addRow(QString::fromUtf8(game.name), BestReturns{game.bestReturn, game.bestReturn},
+        addRow(QString::fromUtf8(game.name), LongRunReturns{game.bestReturn, game.bestReturn},
                game.thisRun, game.allRuns);
-    addRow("All games", BestReturns{report.bestReturnThisRun, report.bestReturnAllRuns},
+    addRow("All games", LongRunReturns{report.bestReturnThisRun, report.bestReturnAllRuns},
            report.totalThisRun, report.totalAllRuns);
 
     if (rows.size() == m_rows.size()) {
@@ -90,15 +90,17 @@ QString StatisticsTableModel::cellText(const Row& row, int column) const {
             return returnText(figures.actualReturn());
         case expectedColumn:
             return returnText(figures.expectedReturn());
-        case bestColumn:
-            // The total's return is known once every game played has its own.
-            if (&row == &m_rows.back() && figures.games == 0)
-                return "-";
-            return bestReturnText(row.bestReturn[run]);
+        case bestHoldsColumn:
+            return returnText(figures.bestHoldsReturn());
         case errorsColumn:
             return countText(figures.errors);
         case costColumn:
             return creditsText(figures.errorCost);
+        case longRunColumn:
+            // The total's return is known once every game played has its own.
+            if (&row == &m_rows.back() && figures.games == 0)
+                return "-";
+            return bestReturnText(row.longRunReturn[run]);
     }
     return {};
 }
@@ -126,8 +128,8 @@ QVariant StatisticsTableModel::headerData(int section, Qt::Orientation orientati
     if (orientation != Qt::Horizontal)
         return {};
     static const char* const titles[columnCount_] = {
-        "Game",   "Games",      "Bet",       "Won",    "Valued",
-        "Return", "Your holds", "Best play", "Errors", "Error cost"};
+        "Game",       "Games",      "Bet",    "Won",        "Valued",  "Return",
+        "Your holds", "Best holds", "Errors", "Error cost", "Long run"};
     static const char* const tips[columnCount_] = {
         "",
         "Games played",
@@ -137,9 +139,12 @@ QVariant StatisticsTableModel::headerData(int section, Qt::Orientation orientati
         "What the games paid back: credits won over credits bet",
         "What your holds were worth on average: each valued hold's value for its bet, over the "
         "credits bet on valued holds",
-        "The return of the best hold every time, on the same bets",
+        "What the best holds of the same deals were worth on average, for the same bets: the "
+        "difference from Your holds is your play alone, without the luck of the deal",
         "Holds worth less than the best hold",
-        "What those holds cost on average, in credits"};
+        "What those holds cost on average, in credits",
+        "The game's long-run return: what the best hold of every deal pays back over very many "
+        "deals, not over the deals you had; for all games, weighted by the credits bet on each"};
     if (role == Qt::DisplayRole)
         return titles[section];
     if (role == Qt::ToolTipRole && *tips[section])

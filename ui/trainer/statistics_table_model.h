@@ -21,9 +21,10 @@ public:
         valuedColumn,
         returnColumn,
         expectedColumn,
-        bestColumn,
+        bestHoldsColumn,
         errorsColumn,
         costColumn,
+        longRunColumn,
         columnCount_
     };
 
@@ -60,7 +61,7 @@ private:
     using HandCounts = std::vector<std::pair<QString, int64_t>>;
     struct Row {
         QString name;
-        std::array<std::optional<double>, 2> bestReturn;  // this run, all runs
+        std::array<std::optional<double>, 2> longRunReturn;  // this run, all runs
         std::array<PlayFigures, 2> runs;       // this run, all runs; their finalHands left empty
         std::array<HandCounts, 2> finalHands;  // the same, with names of our own
     };

@@ -72,7 +72,7 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sizeTable(m_table, {146, 54, 58, 58, 62, 70, 84, 80, 54, 78},
+    sizeTable(m_table, {146, 54, 58, 58, 62, 70, 84, 84, 54, 78, 88},
               static_cast<int>(kGames.size()) + 1);
 
     m_handsTitle =

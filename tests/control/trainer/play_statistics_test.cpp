@@ -45,6 +45,7 @@ void expectFigures(const PlayFigures& figures, const GameFigures& expected) {
     EXPECT_EQ(figures.creditsWon, expected.creditsWon);
     EXPECT_EQ(figures.creditsBetValued, expected.creditsBetValued);
     EXPECT_DOUBLE_EQ(figures.expectedWin, expected.expectedWin);
+    EXPECT_DOUBLE_EQ(figures.bestExpectedWin, expected.bestExpectedWin);
     EXPECT_EQ(figures.errors, expected.errors);
     EXPECT_DOUBLE_EQ(figures.errorCost, expected.errorCost);
 }
@@ -67,22 +68,22 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
          {twoPair, none, none},
          {1, 0, 0},
          {2, 0, 0},
-         HoldVerdict{0.75, false, 0},
-         {1, 1, 2, 1, 0.75, 0, 0, {}},
+         HoldVerdict{0.75, false, 0, 0.75},
+         {1, 1, 2, 1, 0.75, 0.75, 0, 0, {}},
          {{"Two Pair", 1}}},
         {"four credits, the hold not valued",
          {jacksOrBetter, none, flush},
          {2, 1, 1},
          {2, 0, 6},
          std::nullopt,
-         {1, 4, 8, 0, 0, 0, 0, {}},
+         {1, 4, 8, 0, 0, 0, 0, 0, {}},
          {{"Jacks or Better", 1}, {"", 1}, {"Flush", 1}}},
         {"an error; a name the table does not pay is a losing hand",
          {fourOfAKind, kingsOrBetter, none},
          {5, 5, 5},
          {125, 0, 0},
-         HoldVerdict{12.5, true, 3.25},
-         {1, 15, 125, 15, 12.5, 1, 3.25, {}},
+         HoldVerdict{12.5, true, 3.25, 15.75},
+         {1, 15, 125, 15, 12.5, 15.75, 1, 3.25, {}},
          {{"Four of a Kind", 1}, {"", 2}}},
     };
     for (const auto& c : cases) {
@@ -99,16 +100,16 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
 
 TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
     EveryGame before{};
-    before[gameIndex(jacks.info())] = {10, 50, 40, 45, 44.0, 2, 1.5, {}};
+    before[gameIndex(jacks.info())] = {10, 50, 40, 45, 44.0, 45.5, 2, 1.5, {}};
     before[gameIndex(jacks.info())].finalHands[0] = 1;  // a royal flush in an earlier run
     cPlayStatistics statistics(before);
 
     statistics.add(jacks, figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 1, 0}, {6, 0, 0},
-                                        HoldVerdict{1.5, true, 0.25}));
+                                        HoldVerdict{1.5, true, 0.25, 1.75}));
     statistics.add(jacks, figuresOfGame(finalsOf(jacks, {none, none, none}), {1, 0, 0}, {0, 0, 0},
                                         std::nullopt));
     statistics.add(deuces, figuresOfGame(finalsOf(deuces, {fiveOfAKind, none, none}), {5, 5, 5},
-                                         {75, 0, 0}, HoldVerdict{20.0, false, 0}));
+                                         {75, 0, 0}, HoldVerdict{20.0, false, 0, 20.0}));
     const StatisticsReport report = statistics.report(unknownReturns);
 
     ASSERT_EQ(report.games.size(), kGames.size());
@@ -116,25 +117,26 @@ TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
         EXPECT_EQ(report.games[index].name, kGames[index].name);
 
     const PlayFigures& jacksNow = gameIn(report, jacks).thisRun;
-    expectFigures(jacksNow, {2, 3, 6, 2, 1.5, 1, 0.25, {}});
+    expectFigures(jacksNow, {2, 3, 6, 2, 1.5, 1.75, 1, 0.25, {}});
     EXPECT_DOUBLE_EQ(*jacksNow.actualReturn(), 2.0);
     EXPECT_DOUBLE_EQ(*jacksNow.expectedReturn(), 0.75) << "over the credits of valued holds";
+    EXPECT_DOUBLE_EQ(*jacksNow.bestHoldsReturn(), 0.875) << "the same credits, the best holds";
     EXPECT_EQ(handsThatCameUp(jacksNow), (std::map<std::string, int64_t>{{"Flush", 1}, {"", 2}}));
 
     const PlayFigures& jacksEver = gameIn(report, jacks).allRuns;
-    expectFigures(jacksEver, {12, 53, 46, 47, 45.5, 3, 1.75, {}});
+    expectFigures(jacksEver, {12, 53, 46, 47, 45.5, 47.25, 3, 1.75, {}});
     EXPECT_EQ(handsThatCameUp(jacksEver),
               (std::map<std::string, int64_t>{{"Royal Flush", 1}, {"Flush", 1}, {"", 2}}));
     ASSERT_FALSE(jacksEver.finalHands.empty());
     EXPECT_EQ(jacksEver.finalHands.front().first, "Royal Flush") << "in pay-table order";
     EXPECT_EQ(jacksEver.finalHands.back().first, "") << "the losing hands last";
 
-    expectFigures(gameIn(report, deuces).thisRun, {1, 15, 75, 15, 20.0, 0, 0, {}});
-    expectFigures(gameIn(report, deuces).allRuns, {1, 15, 75, 15, 20.0, 0, 0, {}});
+    expectFigures(gameIn(report, deuces).thisRun, {1, 15, 75, 15, 20.0, 20.0, 0, 0, {}});
+    expectFigures(gameIn(report, deuces).allRuns, {1, 15, 75, 15, 20.0, 20.0, 0, 0, {}});
     expectFigures(gameIn(report, *findStandardGame(kGameBonusPoker)).allRuns, {});
 
-    expectFigures(report.totalThisRun, {3, 18, 81, 17, 21.5, 1, 0.25, {}});
-    expectFigures(report.totalAllRuns, {13, 68, 121, 62, 65.5, 3, 1.75, {}});
+    expectFigures(report.totalThisRun, {3, 18, 81, 17, 21.5, 21.75, 1, 0.25, {}});
+    expectFigures(report.totalAllRuns, {13, 68, 121, 62, 65.5, 67.25, 3, 1.75, {}});
     EXPECT_THAT(report.totalAllRuns.finalHands, IsEmpty());
 }
 
@@ -142,9 +144,11 @@ TEST(PlayStatisticsTest, ReturnsAreUnknownUntilThereIsSomethingToDivideBy) {
     PlayFigures figures;
     EXPECT_EQ(figures.actualReturn(), std::nullopt);
     EXPECT_EQ(figures.expectedReturn(), std::nullopt);
+    EXPECT_EQ(figures.bestHoldsReturn(), std::nullopt);
     figures.creditsBet = 4;  // a game drawn before its hold could be valued
     EXPECT_EQ(figures.actualReturn(), 0.0);
     EXPECT_EQ(figures.expectedReturn(), std::nullopt);
+    EXPECT_EQ(figures.bestHoldsReturn(), std::nullopt);
 }
 
 TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
@@ -177,7 +181,7 @@ TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
 
 TEST(PlayStatisticsTest, ResetClearsThisRunAndAllRuns) {
     EveryGame before{};
-    before[gameIndex(deuces.info())] = {3, 15, 5, 15, 14.0, 1, 0.5, {}};
+    before[gameIndex(deuces.info())] = {3, 15, 5, 15, 14.0, 14.5, 1, 0.5, {}};
     cPlayStatistics statistics(before);
     statistics.add(jacks,
                    figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 0, 0}, {6, 0, 0}, {}));

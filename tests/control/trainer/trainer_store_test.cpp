@@ -20,14 +20,14 @@ const GameInfo& doubleJoker = *findGame(kGameDoubleJokerPoker);
 EveryGame sampleFigures() {
     EveryGame figures{};
     GameFigures& played = figures[gameIndex(jacks)];
-    played = {1234, 6170, 5987, 6150, 6121.0 / 3.0, 87, 0.1 + 0.2, {}};
+    played = {1234, 6170, 5987, 6150, 6121.0 / 3.0, 6200.0 / 3.0, 87, 0.1 + 0.2, {}};
     for (size_t payClass = 0; payClass < played.finalHands.size(); ++payClass)
         played.finalHands[payClass] = static_cast<int64_t>(payClass * 7 + 1);
     played.finalHands[9] = 3000000000;  // the losing hands, beyond 32 bits
     // Jacks or Better has 10 pay classes; the others are always 0.
     played.finalHands[10] = 0;
     played.finalHands[11] = 0;
-    figures[gameIndex(doubleJoker)] = {2, 30, 12, 15, 14.2857142857142857, 1, 1e-7, {}};
+    figures[gameIndex(doubleJoker)] = {2, 30, 12, 15, 14.2857142857142857, 15.5, 1, 1e-7, {}};
     figures[gameIndex(doubleJoker)].finalHands[0] = 2;
     return figures;
 }
@@ -67,11 +67,17 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
         const char* key;
         const char* text;
     } unreadable[] = {
-        {"333 games", "twelve"},     {"333 credits bet", "-15"},
-        {"333 credits won", "5.5"},  {"333 credits bet on valued holds", " 7"},
-        {"333 errors", ""},          {"333 expected win", "nan"},
-        {"333 error cost", "-0.5"},  {"337 expected win", "inf"},
-        {"337 error cost", "1e999"}, {"337 final Natural Royal Flush", "99999999999999999999"},
+        {"333 games", "twelve"},
+        {"333 credits bet", "-15"},
+        {"333 credits won", "5.5"},
+        {"333 credits bet on valued holds", " 7"},
+        {"333 errors", ""},
+        {"333 expected win", "nan"},
+        {"333 error cost", "-0.5"},
+        {"337 expected win", "inf"},
+        {"337 error cost", "1e999"},
+        {"337 final Natural Royal Flush", "99999999999999999999"},
+        {"333 best expected win", "lots"},
     };
     const EveryGame figures = sampleFigures();
     for (const auto& bad : unreadable) {
@@ -97,6 +103,26 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
         }
         EXPECT_EQ(differing, 1);
         EXPECT_TRUE(readErrorAlert(store));
+    }
+}
+
+// Settings files written before the best holds' expected win was kept: every error's loss
+// against the best hold is in the error cost, so the best holds were worth the player's holds and
+// that cost.
+TEST(TrainerStoreTest, FiguresStoredWithoutTheBestHoldsGetThemFromTheErrorCost) {
+    const EveryGame figures = sampleFigures();
+    std::vector<SettingText> texts = textsOf(figures, false);
+    std::erase_if(texts,
+                  [](const SettingText& text) { return text.key.ends_with("best expected win"); });
+    FakeSettingsStore store;
+    ASSERT_TRUE(saveTrainerValues(store, texts));
+
+    const EveryGame read = readStoredFigures(store);
+    for (size_t index = 0; index < kGames.size(); ++index) {
+        SCOPED_TRACE(kGames[index].name);
+        GameFigures expected = figures[index];
+        expected.bestExpectedWin = expected.expectedWin + expected.errorCost;
+        EXPECT_EQ(read[index], expected);
     }
 }
 

@@ -407,6 +407,7 @@ TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
     dealWhenReady(kPairOfKings, {2, 1, 1});
     hold(0b00001);  // one king: an error
     const HoldRow error = playerRow();
+    const HoldRow best = view.analysis.holds.front();
     ASSERT_TRUE(pressDeal());
     const int writesBefore = store.writes;
     draw({jacksOrBetter, none, twoPair}, {2, 0, 2});
@@ -427,6 +428,8 @@ TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
         EXPECT_EQ(figures->creditsBetValued, 6);
         EXPECT_DOUBLE_EQ(figures->expectedWin, error.expectedWin + tie.expectedWin);
         EXPECT_DOUBLE_EQ(tie.expectedWin, 50) << "four of a kind, 25 for each of two credits";
+        EXPECT_DOUBLE_EQ(figures->bestExpectedWin, best.expectedWin + tie.expectedWin)
+            << "the best holds of the same deals";
         EXPECT_EQ(figures->errors, 1);
         EXPECT_DOUBLE_EQ(figures->errorCost, error.lossAgainstBest);
     }
@@ -435,6 +438,8 @@ TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
     EXPECT_EQ(game.thisRun.finalHands.back(), (std::pair<std::string_view, int64_t>{"", 1}));
     EXPECT_EQ(storedFigure(store, "333 games"), "2");
     EXPECT_EQ(storedFigure(store, "333 final Four of a Kind"), "2");
+    EXPECT_DOUBLE_EQ(std::stod(storedFigure(store, "333 best expected win")),
+                     best.expectedWin + tie.expectedWin);
 }
 
 TEST_F(TrainerTest, AGameDrawnBeforeItsHoldCouldBeValuedCountsApart) {

@@ -54,7 +54,7 @@ AnalysisReport holdingReport(int playerHold) {
 }
 
 PlayFigures figures(int64_t games, int64_t bet, int64_t won, int64_t betValued, double expectedWin,
-                    int64_t errors, double errorCost,
+                    double bestExpectedWin, int64_t errors, double errorCost,
                     std::vector<std::pair<std::string_view, int64_t>> finalHands = {}) {
     PlayFigures figures;
     figures.games = games;
@@ -62,6 +62,7 @@ PlayFigures figures(int64_t games, int64_t bet, int64_t won, int64_t betValued, 
     figures.creditsWon = won;
     figures.creditsBetValued = betValued;
     figures.expectedWin = expectedWin;
+    figures.bestExpectedWin = bestExpectedWin;
     figures.errors = errors;
     figures.errorCost = errorCost;
     figures.finalHands = std::move(finalHands);
@@ -74,13 +75,14 @@ StatisticsReport statisticsReport() {
     StatisticsReport report;
     report.games.push_back(
         {"Jacks or Better", 0.995439,
-         figures(12, 180, 171, 165, 160.05, 2, 1.84, {{"Full House", 1}, {"Two Pair", 2}, {"", 9}}),
-         figures(40, 600, 610, 585, 576.225, 5, 6.5,
+         figures(12, 180, 171, 165, 160.05, 161.7, 2, 1.84,
+                 {{"Full House", 1}, {"Two Pair", 2}, {"", 9}}),
+         figures(40, 600, 610, 585, 576.225, 579.15, 5, 6.5,
                  {{"Royal Flush", 1}, {"Full House", 3}, {"Two Pair", 6}, {"", 30}})});
-    report.games.push_back({"Deuces Wild", std::nullopt, figures(0, 0, 0, 0, 0, 0, 0, {{"", 0}}),
-                            figures(4, 20, 5, 20, 19.2, 1, 0.25, {{"", 4}})});
-    report.totalThisRun = figures(12, 180, 171, 165, 160.05, 2, 1.84);
-    report.totalAllRuns = figures(44, 620, 615, 605, 595.425, 6, 6.75);
+    report.games.push_back({"Deuces Wild", std::nullopt, figures(0, 0, 0, 0, 0, 0, 0, 0, {{"", 0}}),
+                            figures(4, 20, 5, 20, 19.2, 19.6, 1, 0.25, {{"", 4}})});
+    report.totalThisRun = figures(12, 180, 171, 165, 160.05, 161.7, 2, 1.84);
+    report.totalAllRuns = figures(44, 620, 615, 605, 595.425, 598.75, 6, 6.75);
     report.bestReturnThisRun = 0.995439;
     return report;
 }
@@ -356,23 +358,33 @@ private slots:
         StatisticsTableModel model;
         model.setReport(statisticsReport());
         QCOMPARE(model.rowCount(), 3);
-        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "12", "180", "171", "165",
-                                                  "95.00%", "97.00%", "99.54%", "2", "1.84"}));
-        QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "0", "0", "0", "0", "-", "-",
-                                                  "calculating", "0", "0.00"}));
+        QCOMPARE(model.headerData(StatisticsTableModel::bestHoldsColumn, Qt::Horizontal,
+                                  Qt::DisplayRole),
+                 QVariant("Best holds"));
+        QCOMPARE(
+            model.headerData(StatisticsTableModel::longRunColumn, Qt::Horizontal, Qt::DisplayRole),
+            QVariant("Long run"));
+        // Your holds and the best holds of the same deals, side by side; the game's long-run
+        // return apart.
+        QCOMPARE(rowTexts(model, 0),
+                 (QStringList{"Jacks or Better", "12", "180", "171", "165", "95.00%", "97.00%",
+                              "98.00%", "2", "1.84", "99.54%"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "0", "0", "0", "0", "-", "-", "-",
+                                                  "0", "0.00", "calculating"}));
         QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "12", "180", "171", "165", "95.00%",
-                                                  "97.00%", "99.54%", "2", "1.84"}));
+                                                  "97.00%", "98.00%", "2", "1.84", "99.54%"}));
         model.setRun(StatisticsTableModel::Run::allRuns);
-        QCOMPARE(rowTexts(model, 0), (QStringList{"Jacks or Better", "40", "600", "610", "585",
-                                                  "101.67%", "98.50%", "99.54%", "5", "6.50"}));
+        QCOMPARE(rowTexts(model, 0),
+                 (QStringList{"Jacks or Better", "40", "600", "610", "585", "101.67%", "98.50%",
+                              "99.00%", "5", "6.50", "99.54%"}));
         QCOMPARE(rowTexts(model, 1), (QStringList{"Deuces Wild", "4", "20", "5", "20", "25.00%",
-                                                  "96.00%", "calculating", "1", "0.25"}));
+                                                  "96.00%", "98.00%", "1", "0.25", "calculating"}));
         QCOMPARE(rowTexts(model, 2), (QStringList{"All games", "44", "620", "615", "605", "99.19%",
-                                                  "98.42%", "calculating", "6", "6.75"}));
+                                                  "98.42%", "98.97%", "6", "6.75", "calculating"}));
 
         model.setReport(StatisticsReport{});
         QCOMPARE(rowTexts(model, 0),
-                 (QStringList{"All games", "0", "0", "0", "0", "-", "-", "-", "0", "0.00"}));
+                 (QStringList{"All games", "0", "0", "0", "0", "-", "-", "-", "0", "0.00", "-"}));
     }
 
     void statisticsWindowShowsTheChosenRunAndGame() {
