@@ -1,5 +1,6 @@
 #include "control/trainer/play_statistics.h"
 
+#include "control/trainer/saturating_sum.h"
 #include "eval/hand_names.h"
 #include "pay/standard_games.h"
 
@@ -30,7 +31,7 @@ PlayFigures playFiguresOfGame(const Game& game, const GameFigures& figures) {
 // Each game's best-play return weighted by the credits bet on it.
 std::optional<double> weightedBestReturn(const EveryGame& figures, const BestReturnOf& bestReturn) {
     double returned = 0;
-    int64_t bet = 0;
+    double bet = 0;
     for (size_t index = 0; index < kGames.size(); ++index) {
         if (figures[index].creditsBet == 0)
             continue;
@@ -38,11 +39,11 @@ std::optional<double> weightedBestReturn(const EveryGame& figures, const BestRet
         if (!best)
             return std::nullopt;
         returned += *best * static_cast<double>(figures[index].creditsBet);
-        bet += figures[index].creditsBet;
+        bet += static_cast<double>(figures[index].creditsBet);
     }
     if (bet == 0)
         return std::nullopt;
-    return returned / static_cast<double>(bet);
+    return returned / bet;
 }
 
 GameFigures sum(const EveryGame& figures) {
@@ -55,16 +56,16 @@ GameFigures sum(const EveryGame& figures) {
 }  // namespace
 
 GameFigures& GameFigures::operator+=(const GameFigures& other) {
-    games += other.games;
-    creditsBet += other.creditsBet;
-    creditsWon += other.creditsWon;
-    creditsBetValued += other.creditsBetValued;
-    expectedWin += other.expectedWin;
-    bestExpectedWin += other.bestExpectedWin;
-    errors += other.errors;
-    errorCost += other.errorCost;
+    games = saturatingSum(games, other.games);
+    creditsBet = saturatingSum(creditsBet, other.creditsBet);
+    creditsWon = saturatingSum(creditsWon, other.creditsWon);
+    creditsBetValued = saturatingSum(creditsBetValued, other.creditsBetValued);
+    expectedWin = saturatingSum(expectedWin, other.expectedWin);
+    bestExpectedWin = saturatingSum(bestExpectedWin, other.bestExpectedWin);
+    errors = saturatingSum(errors, other.errors);
+    errorCost = saturatingSum(errorCost, other.errorCost);
     for (size_t payClass = 0; payClass < finalHands.size(); ++payClass)
-        finalHands[payClass] += other.finalHands[payClass];
+        finalHands[payClass] = saturatingSum(finalHands[payClass], other.finalHands[payClass]);
     return *this;
 }
 

@@ -27,6 +27,7 @@ struct GameFigures {
     double errorCost = 0;  // credits, for the bets of the games with an error
     PerClass finalHands{};
 
+    // Figure by figure; a sum beyond what a figure can hold stays at the largest it can.
     GameFigures& operator+=(const GameFigures& other);
     bool operator==(const GameFigures&) const = default;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "control/trainer/saturating_sum.h"
 #include "eval/hand_names.h"
 #include "pay/standard_games.h"
 
@@ -86,7 +87,7 @@ GameFigures readGame(const ISettingsStore& store, const Game& game) {
     // Figures stored before the best holds' expected win was kept lack it. It was then the
     // player's expected win plus the error cost: every error's loss against the best hold.
     if (readText(store, keyOf(game, kBestExpectedWin), "").empty())
-        figures.bestExpectedWin = figures.expectedWin + figures.errorCost;
+        figures.bestExpectedWin = saturatingSum(figures.expectedWin, figures.errorCost);
     for (int payClass = 0; payClass < game.classCount(); ++payClass)
         figures.finalHands[payClass] =
             readFigure<int64_t>(store, finalHandKey(game, PayClass(payClass)));

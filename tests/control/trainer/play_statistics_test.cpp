@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -177,6 +178,32 @@ TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
     EXPECT_DOUBLE_EQ(*partly.bestReturnThisRun, 0.99);
     EXPECT_EQ(partly.bestReturnAllRuns, std::nullopt) << "a game played has no return yet";
     EXPECT_EQ(cPlayStatistics({}).report(returns).bestReturnAllRuns, std::nullopt);
+}
+
+// A hand-edited settings file may hold figures as large as their types allow.
+TEST(PlayStatisticsTest, SumsOfHugeFiguresStopAtTheLargestValue) {
+    constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    GameFigures huge{kMost, kMost, kMost - 5, kMost, kLargest, kLargest, kMost, kLargest, {}};
+    huge.finalHands.fill(kMost);
+    EveryGame before{};
+    before[gameIndex(jacks.info())] = huge;
+    before[gameIndex(deuces.info())] = huge;
+    cPlayStatistics statistics(before);
+    statistics.add(jacks, figuresOfGame(finalsOf(jacks, {flush, none, none}), {5, 5, 5}, {30, 0, 0},
+                                        HoldVerdict{12.5, true, 3.25, 15.75}));
+    const StatisticsReport report = statistics.report(unknownReturns);
+
+    // The game played next, and the total of two games read at start-up.
+    GameFigures most = huge;
+    most.creditsWon = kMost;
+    for (const PlayFigures* figures : {&gameIn(report, jacks).allRuns, &report.totalAllRuns}) {
+        expectFigures(*figures, most);
+        EXPECT_DOUBLE_EQ(*figures->expectedReturn(), kLargest / static_cast<double>(kMost));
+    }
+    for (const auto& [hand, count] : gameIn(report, jacks).allRuns.finalHands)
+        EXPECT_EQ(count, kMost) << hand;
+    expectFigures(report.totalThisRun, {1, 15, 30, 15, 12.5, 15.75, 1, 3.25, {}});
 }
 
 TEST(PlayStatisticsTest, ResetClearsThisRunAndAllRuns) {
