@@ -81,14 +81,19 @@ GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets,
         figures.creditsWon += wins[hand];
         ++figures.finalHands[indexOf(finals[hand])];
     }
-    if (hold) {
-        figures.creditsBetValued = figures.creditsBet;
-        figures.expectedWin = hold->expectedWin;
-        figures.bestExpectedWin = hold->bestExpectedWin;
-        if (hold->error) {
-            figures.errors = 1;
-            figures.errorCost = hold->cost;
-        }
+    if (hold)
+        figures += figuresOfHold(figures.creditsBet, *hold);
+    return figures;
+}
+
+GameFigures figuresOfHold(int64_t creditsBet, const HoldVerdict& hold) {
+    GameFigures figures;
+    figures.creditsBetValued = creditsBet;
+    figures.expectedWin = hold.expectedWin;
+    figures.bestExpectedWin = hold.bestExpectedWin;
+    if (hold.error) {
+        figures.errors = 1;
+        figures.errorCost = hold.cost;
     }
     return figures;
 }

@@ -46,6 +46,10 @@ GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets,
                           const std::array<int16_t, 3>& wins,
                           const std::optional<HoldVerdict>& hold);
 
+// The figures of a game's hold alone, valued for the credits bet on the game: what figuresOfGame
+// adds for it, and what a game counted before its hold could be valued adds once it is.
+GameFigures figuresOfHold(int64_t creditsBet, const HoldVerdict& hold);
+
 using EveryGame = std::array<GameFigures, kGames.size()>;
 
 // A game's return under best play by its code; nothing until known.

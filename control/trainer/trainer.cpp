@@ -7,6 +7,16 @@
 #include "control/trainer/trainer_store.h"
 #include "pay/standard_games.h"
 
+namespace {
+
+HoldVerdict verdictOf(const cDealAnalysis& analysis, uint8_t heldMask, int totalBet) {
+    const HoldRow row = analysis.row(heldMask, totalBet);
+    return {row.expectedWin, analysis.isError(heldMask), row.lossAgainstBest,
+            analysis.row(analysis.best().heldMask, totalBet).expectedWin};
+}
+
+}  // namespace
+
 cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps)
     : m_view(view), m_store(store), m_post(std::move(post)), m_steps(std::move(steps)) {}
 
@@ -73,20 +83,22 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
 void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
                      const std::array<int16_t, 3>& wins) {
     dropHint();
+    const int totalBet = bets[0] + bets[1] + bets[2];
     std::optional<HoldVerdict> verdict;
+    std::optional<UnvaluedHand> unvalued;
     if (m_hand && !m_hand->drawn) {
         m_hand->drawn = true;
-        if (const cDealAnalysis* analysis = handAnalysis()) {
-            const uint8_t held = heldMaskOf(m_hand->discard);
-            const int totalBet = bets[0] + bets[1] + bets[2];
-            const HoldRow row = analysis->row(held, totalBet);
-            verdict = HoldVerdict{row.expectedWin, analysis->isError(held), row.lossAgainstBest,
-                                  analysis->row(analysis->best().heldMask, totalBet).expectedWin};
-        }
+        const uint8_t held = heldMaskOf(m_hand->discard);
+        if (const cDealAnalysis* analysis = handAnalysis())
+            verdict = verdictOf(*analysis, held, totalBet);
+        else if (m_game)
+            unvalued = UnvaluedHand{*m_game, m_hand->dealt, held, totalBet};
     }
     if (!m_game)
         return;
     stored().statistics.add(*m_game, figuresOfGame(finals, bets, wins, verdict));
+    if (unvalued)
+        m_unvalued.push_back(*unvalued);
     publishAnalysis();
     publishStatistics();
     save();
@@ -133,6 +145,7 @@ void cTrainer::statisticsClosed() {
 }
 
 void cTrainer::resetStatistics() {
+    m_unvalued.clear();
     stored().statistics.reset();
     publishStatistics();
     save();
@@ -140,9 +153,12 @@ void cTrainer::resetStatistics() {
 
 void cTrainer::analysisReady() {
     valueHand();
+    const bool figuresChanged = valueDrawnHands();
     showHintIfKnown();
     publishAnalysis();
     publishStatistics();
+    if (figuresChanged)
+        save();
 }
 
 void cTrainer::valueHand() {
@@ -150,6 +166,23 @@ void cTrainer::valueHand() {
         return;
     if (const GameTables* tables = m_analyst->tables())
         m_hand->analysis.emplace(*tables, m_hand->dealt);
+}
+
+bool cTrainer::valueDrawnHands() {
+    const GameTables* tables = m_analyst->tables();
+    if (!tables)
+        return false;
+    const size_t before = m_unvalued.size();
+    std::erase_if(m_unvalued, [&](const UnvaluedHand& hand) {
+        if (!(hand.game == tables->game()))
+            return false;
+        const cDealAnalysis analysis(*tables, hand.dealt);
+        stored().statistics.add(
+            hand.game,
+            figuresOfHold(hand.totalBet, verdictOf(analysis, hand.heldMask, hand.totalBet)));
+        return true;
+    });
+    return m_unvalued.size() != before;
 }
 
 void cTrainer::wantShownReturns() {

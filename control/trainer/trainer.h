@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "analysis/game_analyst.h"
 #include "control/settings_store.h"
@@ -61,6 +62,15 @@ private:
         int totalBet() const { return bets[0] + bets[1] + bets[2]; }
     };
 
+    // A hand drawn before its game's tables were ready: counted without a valued hold, and valued
+    // once they arrive.
+    struct UnvaluedHand {
+        Game game;
+        Deal dealt{};
+        uint8_t heldMask = 0;
+        int totalBet = 0;
+    };
+
     // The values kept between runs, read on first use rather than during start-up.
     struct Stored {
         bool errorAlert = false;
@@ -71,6 +81,9 @@ private:
     void analysisReady();
     // Values the hand on the table if it is not valued yet and the tables are ready.
     void valueHand();
+    // Adds the values of the hands drawn unvalued to the figures once their game's tables are
+    // ready; true when there were any.
+    bool valueDrawnHands();
     // Asks the analyst for the returns the open windows show, and for no other.
     void wantShownReturns();
     const cDealAnalysis* handAnalysis() const;
@@ -96,6 +109,7 @@ private:
     bool m_hintShown = false;
     bool m_analysisShown = false;
     bool m_statisticsShown = false;
+    std::vector<UnvaluedHand> m_unvalued;
     bool m_saveFailureTold = false;
     std::optional<Stored> m_stored;
     std::unique_ptr<GameAnalyst> m_analyst;  // from begin(); last, so it goes first

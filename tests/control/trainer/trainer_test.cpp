@@ -442,16 +442,63 @@ TEST_F(TrainerTest, EachDrawAddsToTheFiguresAndSavesOnce) {
                      best.expectedWin + tie.expectedWin);
 }
 
-TEST_F(TrainerTest, AGameDrawnBeforeItsHoldCouldBeValuedCountsApart) {
+// Max Bet and Enter pressed at once, before the game's tables are ready: nothing is known at the
+// draw, so no alert, and the game counts without a valued hold until the tables arrive.
+TEST_F(TrainerTest, GamesDrawnBeforeTheTablesAreValuedWhenTheyArrive) {
     start();
-    play(kPairOfKings, kKings, {twoPair, none, none}, {10, 0, 0});
-    const PlayFigures& figures = view.statistics.totalThisRun;
-    EXPECT_EQ(figures.games, 1);
-    EXPECT_EQ(figures.creditsBet, 15);
-    EXPECT_EQ(figures.creditsWon, 10);
+    trainer.setErrorAlert(true);
+    play(kPairOfKings, 0b00001, {twoPair, none, none}, {10, 0, 0});  // one king: an error
+    play(kFourNines, kNines, {fourOfAKind, fourOfAKind, fourOfAKind}, {125, 125, 125});
+    EXPECT_TRUE(view.alerts.empty());
+    const PlayFigures& figures = view.statistics.totalAllRuns;
+    EXPECT_EQ(figures.games, 2);
+    EXPECT_EQ(figures.creditsBet, 30);
+    EXPECT_EQ(figures.creditsWon, 385);
     EXPECT_EQ(figures.creditsBetValued, 0);
-    EXPECT_EQ(figures.expectedReturn(), std::nullopt);
     EXPECT_EQ(figures.errors, 0);
+
+    const int writesBefore = store.writes;
+    owner.runUntil([&] { return view.statistics.totalAllRuns.creditsBetValued > 0; });
+    EXPECT_EQ(figures.games, 2) << "counted once";
+    EXPECT_EQ(figures.creditsBetValued, 30);
+    EXPECT_EQ(figures.errors, 1);
+    EXPECT_EQ(view.statistics.totalThisRun.errors, 1);
+    EXPECT_EQ(store.writes, writesBefore + 1) << "saved once more";
+    EXPECT_EQ(storedFigure(store, "333 errors"), "1");
+    EXPECT_EQ(view.analysis.stage, Stage::drawn) << "the last hand, against its best hold";
+
+    // The same values as when the hands are valued before the draw.
+    deal(kPairOfKings);
+    hold(0b00001);
+    const HoldRow error = playerRow();
+    const HoldRow best = view.analysis.holds.front();
+    EXPECT_DOUBLE_EQ(figures.expectedWin, error.expectedWin + 375);
+    EXPECT_DOUBLE_EQ(figures.bestExpectedWin, best.expectedWin + 375);
+    EXPECT_DOUBLE_EQ(figures.errorCost, error.lossAgainstBest);
+}
+
+TEST_F(TrainerTest, AGameDrawnBeforeTheTablesWaitsForItsOwnGamesTables) {
+    start();
+    play(kPairOfKings, 0b00001);
+    select(deucesWild);
+    dealWhenReady("2s 2h 5c 7s 9h");
+    const StatisticsReport::Game& figures = view.statistics.games.at(0);
+    ASSERT_EQ(figures.name, "Jacks or Better");
+    EXPECT_EQ(figures.allRuns.creditsBetValued, 0) << "not valued with another game's tables";
+
+    select(jacks);
+    owner.runUntil([&] { return view.statistics.games.at(0).allRuns.creditsBetValued > 0; });
+    EXPECT_EQ(view.statistics.games.at(0).allRuns.errors, 1);
+}
+
+TEST_F(TrainerTest, AResetForgetsTheGamesWaitingToBeValued) {
+    start();
+    play(kPairOfKings, 0b00001);
+    trainer.resetStatistics();
+    dealWhenReady(kPairOfKings);
+    EXPECT_EQ(view.statistics.totalAllRuns.creditsBetValued, 0);
+    EXPECT_EQ(view.statistics.totalAllRuns.errors, 0);
+    EXPECT_EQ(storedFigure(store, "333 errors"), "0");
 }
 
 TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
