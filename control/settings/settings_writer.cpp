@@ -70,7 +70,7 @@ void cSettingsWriter::handOver(std::string_view application, std::string_view se
         copy.insert_or_assign(value.key, value.text);
     {
         auto queue = m_queue.lock();
-        const auto [file, added] = queue->files.try_emplace(std::string(application));
+        const auto file = queue->files.try_emplace(std::string(application)).first;
         SectionTexts& waiting = file->second.texts[std::string(section)];
         for (const SettingText& value : values)
             waiting.insert_or_assign(value.key, value.text);

@@ -49,7 +49,8 @@ private:
         std::vector<SaveReport> reports;  // of the writes whose texts wait here
         bool due = false;                 // listed in Queue::due
     };
-    // Shared by both threads, reached only through its mutex.
+    // Shared by both threads, reached only through its mutex, which no save holds: the owner
+    // waits for it only while the other thread takes or gives back a file's texts.
     struct Queue {
         std::map<std::string, Waiting, std::less<>> files;  // by application
         std::deque<std::string> due;  // the files to save next, in the order they became due
