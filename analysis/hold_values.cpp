@@ -13,8 +13,7 @@ std::strong_ordering compareValues(const HoldValue& a, const HoldValue& b) {
 
 PerClass payPerCredit(const Game& game) {
     PerClass pay{};
-    for (int c = 0; c < game.classCount(); ++c)
-        pay[c] = game.perCredit(PayClass(c));
+    std::ranges::copy(game.perCreditByClass(), pay.begin());
     return pay;
 }
 
@@ -73,7 +72,7 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
         hold.heldMask = mask;
         hold.outcomes = exact[subset];
         hold.drawCount = combinations::choose(cardsLeft, 5 - std::popcount(mask));
-        for (int c = 0; c < game.classCount(); ++c)
+        for (int c = 0; c < kMaxPayClasses; ++c)
             hold.totalPay += int64_t{hold.outcomes[c]} * pay[c];
     }
     return holds;

@@ -39,9 +39,9 @@ std::strong_ordering compareValues(const HoldValue& a, const HoldValue& b);
 
 // The 32 holds of five different dealt codes of the game's deck, in any order, best first, each
 // final hand paying what `pay` gives its class (by default what the tables' game pays per
-// credit; at most 1,500,000 a class). Holds of equal value stand in this order: the one
-// that keeps fewer cards first, then the one whose mask is lower, so the first hold is the best
-// hold the analysis recommends.
+// credit; at most 1,500,000 a class, 0 beyond the game's classes). Holds of equal value stand in
+// this order: the one that keeps fewer cards first, then the one whose mask is lower, so the first
+// hold is the best hold the analysis recommends.
 std::array<HoldValue, 32> rankHolds(const GameTables& tables, const Deal& dealt);
 std::array<HoldValue, 32> rankHolds(const GameTables& tables, const Deal& dealt,
                                     const PerClass& pay);

@@ -196,7 +196,11 @@ void cTrainer::save() {
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
     texts.push_back(errorAlertText(stored().errorAlert));
-    if (saveTrainerValues(m_store, texts)) {
+    saveTrainerValues(m_store, texts, [this](bool saved) { saveEnded(saved); });
+}
+
+void cTrainer::saveEnded(bool saved) {
+    if (saved) {
         m_saveFailureTold = false;
         return;
     }
