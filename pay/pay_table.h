@@ -15,6 +15,7 @@
 
 #include "core/game.h"
 
+// The most credits a hand can carry, the bet at which the royal may pay an amount of its own.
 inline constexpr int16_t kMaxBetPerHand = 5;
 // The largest amount a row may pay per credit; five credits on each of three hands then win at
 // most 1,500,000, well within 32 bits.

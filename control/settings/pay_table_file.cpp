@@ -43,7 +43,7 @@ ptree readIni(std::string_view text) {
     return tree;
 }
 
-// The section, checked to hold only the keys the caller allows; nothing when it is absent.
+// The section of that name; nothing when the file has none.
 const ptree* sectionOf(const ptree& tree, std::string_view section) {
     const auto found = tree.find(std::string(section));
     return found == tree.not_found() ? nullptr : &found->second;
