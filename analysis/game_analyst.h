@@ -100,9 +100,10 @@ private:
     const PostToOwner m_post;
     const AnalysisSteps m_steps;
     const std::thread::id m_ownerThread;
+    // Tasks posted by the worker check it before they touch this; it expires with the analyst.
+    const std::shared_ptr<bool> m_alive;
     // The owner's thread only.
     Owned m_owned;
-    std::shared_ptr<bool> m_alive;  // tasks posted by the worker check it before they touch this
     // Shared with the worker.
     Guarded<Queue> m_queue;
     std::condition_variable_any m_wake;
