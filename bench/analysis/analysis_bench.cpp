@@ -1,11 +1,12 @@
 // The exact analysis of each game: building its tables, valuing the 32 holds of a deal with the
-// tables built and from a cold start, and the whole game's return as `kelvory-analyze return`
-// computes it. Wall-clock times, with the analysis on every processor; a build and a return also
-// with the CPU time the whole process spent on it.
+// tables built and from a cold start, the whole game's return as `kelvory-analyze return`
+// computes it, and the return of an edited pay table with the game's tables already built.
+// Wall-clock times, with the analysis on every processor; for a build, a return and the edited
+// table also the CPU time of all their threads, which a busy machine does not inflate: a build's
+// is what the game's worker spends on a game selected.
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <random>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "analysis/hold_values.h"
 #include "analysis/parallel_for.h"
 #include "core/game.h"
+#include "pay/pay_table.h"
 #include "pay/standard_games.h"
 
 namespace {
@@ -32,21 +34,9 @@ std::vector<Deal> randomDeals(const Game& game, int count) {
     return deals;
 }
 
-// The process's CPU time so far, in milliseconds: every thread's.
-double processCpuMilliseconds() {
-    timespec used{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
-    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
-}
-
-// process_CPU_ms: the CPU time of one build on all its threads, what the game's worker spends on
-// a game selected.
 void buildTables(benchmark::State& state, const Game& game) {
-    const double before = processCpuMilliseconds();
     for (auto _ : state)
         benchmark::DoNotOptimize(GameTables(game, defaultThreadCount()).memoryBytes());
-    state.counters["process_CPU_ms"] =
-        benchmark::Counter(processCpuMilliseconds() - before, benchmark::Counter::kAvgIterations);
 }
 
 void rankHoldsOfADeal(benchmark::State& state, const Game& game) {
@@ -69,13 +59,25 @@ void rankHoldsFromColdStart(benchmark::State& state, const Game& game) {
 }
 
 void returnOfTheGame(benchmark::State& state, const Game& game) {
-    const double before = processCpuMilliseconds();
     for (auto _ : state) {
         const GameTables tables(game, defaultThreadCount());
         benchmark::DoNotOptimize(computeReturn(tables, defaultThreadCount()).value());
     }
-    state.counters["process_CPU_ms"] =
-        benchmark::Counter(processCpuMilliseconds() - before, benchmark::Counter::kAvgIterations);
+}
+
+// The standard table with the royal row paying a quarter less at one to four credits, as an
+// editor's change would leave it: every amount is priced anew, the tables are the game's.
+void returnOfAnEditedTable(benchmark::State& state, const Game& game) {
+    const GameTables tables(game, defaultThreadCount());
+    PayTableDraft draft = PayTable::standard(game.info()).draft();
+    const PayClass royal = *PayTable::standard(game.info()).royalRow();
+    draft.royalAtFive = draft.perCredit[indexOf(royal)];
+    draft.perCredit[indexOf(royal)] = draft.perCredit[indexOf(royal)] * 3 / 4;
+    const PayTable edited(game.info(), draft);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            computeReturn(tables, edited.gameAt(1), defaultThreadCount()).value());
+    }
 }
 
 const bool kRegistered = [] {
@@ -83,6 +85,7 @@ const bool kRegistered = [] {
         const std::string name(game.name());
         benchmark::RegisterBenchmark(("BuildTables/" + name).c_str(), buildTables, game)
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->UseRealTime();
         benchmark::RegisterBenchmark(("RankHolds/" + name).c_str(), rankHoldsOfADeal, game)
             ->Unit(benchmark::kMicrosecond);
@@ -92,6 +95,12 @@ const bool kRegistered = [] {
             ->UseRealTime();
         benchmark::RegisterBenchmark(("Return/" + name).c_str(), returnOfTheGame, game)
             ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("EditedTableReturn/" + name).c_str(), returnOfAnEditedTable,
+                                     game)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->UseRealTime();
     }
     return true;

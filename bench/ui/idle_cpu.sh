@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The CPU time the game uses in the five seconds after its window shows while the player does
 # nothing. The game is started RUNS times on the offscreen platform with an empty settings folder;
-# prints each run's figure and the median. Compare with the process_CPU_ms of
-# BuildTables/Jacks or Better in analysis_bench: the tables of the game selected at start-up.
+# prints each run's figure and the median. Compare with the CPU time of BuildTables/Jacks or Better
+# in analysis_bench: the tables of the game selected at start-up.
 #   bench/ui/idle_cpu.sh [build folder, default build/release] [RUNS, default 5]
 set -euo pipefail
 cd "$(dirname "$0")/../.."

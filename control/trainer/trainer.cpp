@@ -9,10 +9,15 @@
 
 namespace {
 
-HoldVerdict verdictOf(const cDealAnalysis& analysis, uint8_t heldMask, int totalBet) {
-    const HoldRow row = analysis.row(heldMask, totalBet);
+HoldVerdict verdictOf(const cDealAnalysis& analysis, uint8_t heldMask) {
+    const HoldRow row = analysis.row(heldMask);
     return {row.expectedWin, analysis.isError(heldMask), row.lossAgainstBest,
-            analysis.row(analysis.best().heldMask, totalBet).expectedWin};
+            analysis.row(analysis.best().heldMask).expectedWin};
+}
+
+// The game in play pays by its standard table.
+cDealAnalysis analysisOf(const GameTables& tables, const Deal& dealt, const HandBets& bets) {
+    return cDealAnalysis(tables, dealt, PayTable::standard(tables.game().info()), bets);
 }
 
 }  // namespace
@@ -73,26 +78,23 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     const uint8_t held = heldMaskOf(discard);
     if (!analysis->isError(held))
         return true;
-    const int totalBet = m_hand->totalBet();
-    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr,
-                           analysis->row(held, totalBet),
-                           analysis->row(analysis->best().heldMask, totalBet)};
+    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, analysis->row(held),
+                           analysis->row(analysis->best().heldMask)};
     return m_view.askDrawAnyway(alert);
 }
 
 void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
                      const std::array<int16_t, 3>& wins) {
     dropHint();
-    const int totalBet = bets[0] + bets[1] + bets[2];
     std::optional<HoldVerdict> verdict;
     std::optional<UnvaluedHand> unvalued;
     if (m_hand && !m_hand->drawn) {
         m_hand->drawn = true;
         const uint8_t held = heldMaskOf(m_hand->discard);
         if (const cDealAnalysis* analysis = handAnalysis())
-            verdict = verdictOf(*analysis, held, totalBet);
+            verdict = verdictOf(*analysis, held);
         else if (m_game)
-            unvalued = UnvaluedHand{*m_game, m_hand->dealt, held, totalBet};
+            unvalued = UnvaluedHand{*m_game, m_hand->dealt, held, m_hand->bets};
     }
     if (!m_game)
         return;
@@ -165,7 +167,7 @@ void cTrainer::valueHand() {
     if (!m_hand || m_hand->analysis || !m_analyst)
         return;
     if (const GameTables* tables = m_analyst->tables())
-        m_hand->analysis.emplace(*tables, m_hand->dealt);
+        m_hand->analysis.emplace(analysisOf(*tables, m_hand->dealt, m_hand->bets));
 }
 
 bool cTrainer::valueDrawnHands() {
@@ -176,10 +178,9 @@ bool cTrainer::valueDrawnHands() {
     std::erase_if(m_unvalued, [&](const UnvaluedHand& hand) {
         if (!(hand.game == tables->game()))
             return false;
-        const cDealAnalysis analysis(*tables, hand.dealt);
-        stored().statistics.add(
-            hand.game,
-            figuresOfHold(hand.totalBet, verdictOf(analysis, hand.heldMask, hand.totalBet)));
+        const cDealAnalysis analysis = analysisOf(*tables, hand.dealt, hand.bets);
+        stored().statistics.add(hand.game, figuresOfHold(hand.bets[0] + hand.bets[1] + hand.bets[2],
+                                                         verdictOf(analysis, hand.heldMask)));
         return true;
     });
     return m_unvalued.size() != before;
@@ -232,7 +233,7 @@ void cTrainer::publishAnalysis() {
         if (const cDealAnalysis* analysis = handAnalysis()) {
             report.stage =
                 m_hand->drawn ? AnalysisReport::Stage::drawn : AnalysisReport::Stage::holding;
-            report.holds = analysis->rows(report.totalBet);
+            report.holds = analysis->rows();
             report.playerHold = analysis->rankOf(heldMaskOf(m_hand->discard));
         }
     }
@@ -255,7 +256,11 @@ void cTrainer::save() {
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
     texts.push_back(errorAlertText(stored().errorAlert));
-    if (saveTrainerValues(m_store, texts)) {
+    saveTrainerValues(m_store, texts, [this](bool saved) { saveEnded(saved); });
+}
+
+void cTrainer::saveEnded(bool saved) {
+    if (saved) {
         m_saveFailureTold = false;
         return;
     }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "control/trainer/saturating_sum.h"
 #include "eval/hand_names.h"
@@ -123,6 +124,7 @@ void appendFigureTexts(const Game& game, const GameFigures& figures,
     }
 }
 
-bool saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts) {
-    return store.writeAll(stored::kApplication, stored::kTrainerSection, texts);
+void saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts,
+                       SaveReport saved) {
+    store.writeAll(stored::kApplication, stored::kTrainerSection, texts, std::move(saved));
 }

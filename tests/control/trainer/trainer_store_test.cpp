@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "control/settings/ini_settings_store.h"
+#include "control/settings/settings_writer.h"
 #include "tests/control/fake_settings_store.h"
 
 namespace {
+
+// Reports are not looked at here; flush tells whether the values reached the file.
+const PostToOwner kNoReports = [](std::function<void()>) {};
 
 const GameInfo& jacks = *findGame(kGameJacksOrBetter);
 const GameInfo& doubleJoker = *findGame(kGameDoubleJokerPoker);
@@ -50,14 +55,16 @@ TEST(TrainerStoreTest, FiguresAndTheAlertComeBackExactlyThroughTheSettingsFile) 
     const QTemporaryDir folder;
     const EveryGame figures = sampleFigures();
     for (const bool alert : {true, false}) {
+        cIniSettingsStore files(folder.path().toStdString());
         {
-            cIniSettingsStore store(folder.path().toStdString());
-            ASSERT_TRUE(saveTrainerValues(store, textsOf(figures, alert)));
+            cSettingsWriter store(files, kNoReports);
+            saveTrainerValues(store, textsOf(figures, alert), {});
+            ASSERT_TRUE(store.flush());
         }
-        const cIniSettingsStore reopened(folder.path().toStdString());
+        const cSettingsWriter reopened(files, kNoReports);
         EXPECT_EQ(readStoredFigures(reopened), figures);
         EXPECT_EQ(readErrorAlert(reopened), alert);
-        EXPECT_EQ(reopened.read(stored::kApplication, "Trainer", "333 credits won", ""), "5987")
+        EXPECT_EQ(files.load(stored::kApplication).at("Trainer").at("333 credits won"), "5987")
             << "in a section of their own beside the balance";
     }
 }
@@ -83,8 +90,8 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
     for (const auto& bad : unreadable) {
         SCOPED_TRACE(bad.key);
         FakeSettingsStore store;
-        ASSERT_TRUE(saveTrainerValues(store, textsOf(figures, true)));
-        ASSERT_TRUE(store.write(stored::kApplication, "Trainer", bad.key, bad.text));
+        saveTrainerValues(store, textsOf(figures, true), {});
+        store.write(stored::kApplication, "Trainer", bad.key, bad.text, {});
 
         const EveryGame read = readStoredFigures(store);
         int differing = 0;
@@ -115,7 +122,7 @@ TEST(TrainerStoreTest, FiguresStoredWithoutTheBestHoldsGetThemFromTheErrorCost) 
     std::erase_if(texts,
                   [](const SettingText& text) { return text.key.ends_with("best expected win"); });
     FakeSettingsStore store;
-    ASSERT_TRUE(saveTrainerValues(store, texts));
+    saveTrainerValues(store, texts, {});
 
     const EveryGame read = readStoredFigures(store);
     for (size_t index = 0; index < kGames.size(); ++index) {
@@ -130,7 +137,7 @@ TEST(TrainerStoreTest, OnlyAStoredOneTurnsTheAlertOn) {
     for (const auto& [text, on] :
          {std::pair{"1", true}, {"0", false}, {"yes", false}, {"", false}}) {
         FakeSettingsStore store;
-        ASSERT_TRUE(store.write(stored::kApplication, "Trainer", "Error alert", text));
+        store.write(stored::kApplication, "Trainer", "Error alert", text, {});
         EXPECT_EQ(readErrorAlert(store), on) << text;
     }
 }
