@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CPU time the game uses in the five seconds after its window shows while the player does
 # nothing. The game is started RUNS times on the offscreen platform with an empty settings folder;
 # prints each run's figure and the median. Compare with the CPU time of BuildTables/Jacks or Better
