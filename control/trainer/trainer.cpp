@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "control/player_messages.h"
-#include "control/trainer/trainer_store.h"
 #include "pay/standard_games.h"
 
 cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps)
@@ -48,7 +47,6 @@ void cTrainer::holdsChanged(const HoldFlags& discard) {
     if (!m_hand || m_hand->drawn)
         return;
     m_hand->discard = discard;
-    dropHint();
     publishAnalysis();
 }
 
@@ -58,10 +56,12 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     m_hand->discard = discard;
     const cDealAnalysis* analysis = handAnalysis();
     // An unknown value is never an error.
-    if (!analysis || !stored().errorAlert)
+    if (!analysis || !stored().options.errorAlert)
         return true;
     const uint8_t held = heldMaskOf(discard);
-    if (!analysis->isError(held))
+    // A loss below the threshold is not worth the interruption; at 0 every loss is.
+    if (!analysis->isError(held) ||
+        analysis->row(held, 1).lossAgainstBest < stored().options.alertThreshold)
         return true;
     const int totalBet = m_hand->totalBet();
     const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr,
@@ -93,19 +93,47 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
 void cTrainer::hint() {
     if (!m_hand || m_hand->drawn)
         return;
+    if (m_hintShown) {
+        dropHint();
+        return;
+    }
     m_hintWanted = true;
     showHintIfKnown();
 }
 
 bool cTrainer::errorAlert() const {
-    return m_stored ? m_stored->errorAlert : readErrorAlert(m_store);
+    return options().errorAlert;
 }
 
 void cTrainer::setErrorAlert(bool on) {
-    Stored& values = stored();
-    if (values.errorAlert == on)
+    bool& option = stored().options.errorAlert;
+    if (option == on)
         return;
-    values.errorAlert = on;
+    option = on;
+    save();
+}
+
+double cTrainer::alertThreshold() const {
+    return options().alertThreshold;
+}
+
+void cTrainer::setAlertThreshold(double creditsPerCredit) {
+    double& option = stored().options.alertThreshold;
+    if (option == creditsPerCredit)
+        return;
+    option = creditsPerCredit;
+    save();
+}
+
+std::optional<WindowPlace> cTrainer::windowPlace(TrainerWindow window) const {
+    return options().windowPlaces[static_cast<size_t>(window)];
+}
+
+void cTrainer::setWindowPlace(TrainerWindow window, WindowPlace place) {
+    std::optional<WindowPlace>& option = stored().options.windowPlaces[static_cast<size_t>(window)];
+    if (option == place)
+        return;
+    option = place;
     save();
 }
 
@@ -186,15 +214,19 @@ void cTrainer::publishStatistics() {
 
 cTrainer::Stored& cTrainer::stored() {
     if (!m_stored)
-        m_stored.emplace(readErrorAlert(m_store), cPlayStatistics(readStoredFigures(m_store)));
+        m_stored.emplace(readTrainerOptions(m_store), cPlayStatistics(readStoredFigures(m_store)));
     return *m_stored;
+}
+
+TrainerOptions cTrainer::options() const {
+    return m_stored ? m_stored->options : readTrainerOptions(m_store);
 }
 
 void cTrainer::save() {
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
-    texts.push_back(errorAlertText(stored().errorAlert));
+    appendOptionTexts(stored().options, texts);
     if (saveTrainerValues(m_store, texts)) {
         m_saveFailureTold = false;
         return;

@@ -14,6 +14,7 @@
 #include "control/settings_store.h"
 #include "control/trainer/deal_analysis.h"
 #include "control/trainer/play_statistics.h"
+#include "control/trainer/trainer_store.h"
 #include "control/trainer_events.h"
 #include "control/trainer_view.h"
 
@@ -42,6 +43,10 @@ public:
     void hint() override;
     bool errorAlert() const override;
     void setErrorAlert(bool on) override;
+    double alertThreshold() const override;
+    void setAlertThreshold(double creditsPerCredit) override;
+    std::optional<WindowPlace> windowPlace(TrainerWindow window) const override;
+    void setWindowPlace(TrainerWindow window, WindowPlace place) override;
     void statisticsOpened() override;
     void resetStatistics() override;
 
@@ -59,7 +64,7 @@ private:
 
     // The values kept between runs, read on first use rather than during start-up.
     struct Stored {
-        bool errorAlert = false;
+        TrainerOptions options;
         cPlayStatistics statistics;
     };
 
@@ -73,7 +78,9 @@ private:
     void publishAnalysis();
     void publishStatistics();
     Stored& stored();
-    // Stores every game's figures and the error alert option with one durable save, so that
+    // The options, read from the store while nothing else has been read.
+    TrainerOptions options() const;
+    // Stores every game's figures and the trainer's options with one durable save, so that
     // what a failed save missed goes with the next. Tells the player about a failed save once,
     // until a save succeeds again.
     void save();
