@@ -98,7 +98,7 @@ QString StatisticsTableModel::cellText(const Row& row, int column) const {
         case errorsColumn:
             return countText(figures.errors);
         case costColumn:
-            return creditsText(figures.errorCost);
+            return briefCostText(figures.errorCost);
     }
     return {};
 }

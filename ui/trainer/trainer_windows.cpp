@@ -1,20 +1,32 @@
 #include "ui/trainer/trainer_windows.h"
 
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
+#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/trainer/analysis_window.h"
 #include "ui/trainer/error_alert_dialog.h"
+#include "ui/trainer/move_watcher.h"
 #include "ui/trainer/statistics_window.h"
 #include "ui/trainer/window_placement.h"
 
-TrainerWindows::TrainerWindows(QWidget* table, const std::array<PictureBox*, kHandSize>& hand1,
-                               const std::array<PictureBox*, kHandSize>& markers)
-    : m_table(table), m_hint(hand1, markers) {}
+namespace {
 
-// The windows show this object's figures, so they go first.
+size_t indexOf(TrainerWindow window) {
+    return static_cast<size_t>(window);
+}
+
+}  // namespace
+
+TrainerWindows::TrainerWindows(MainWindow& table)
+    : m_table(table), m_hint(table.hand1Cards(), table.holdMarkers()) {}
+
+// The windows show this object's figures, so they go first. A window that goes reports a move
+// of the player's not yet reported, and the commands may have gone before this object.
 TrainerWindows::~TrainerWindows() {
+    m_commands = nullptr;
     delete m_analysisWindow;
     delete m_statisticsWindow;
 }
@@ -23,24 +35,19 @@ void TrainerWindows::connectCommands(ITrainerCommands& commands) {
     m_commands = &commands;
 }
 
-void TrainerWindows::openAnalysis() {
-    if (!m_analysisWindow) {
-        m_analysisWindow = new AnalysisWindow(m_table);
-        m_analysisWindow->setReport(m_analysis);
+void TrainerWindows::toggle(TrainerWindow window) {
+    if (isOpen(window)) {
+        existing(window)->close();
+        return;
     }
-    open(m_analysisWindow);
+    open(window);
+    if (window == TrainerWindow::statistics && m_commands)
+        m_commands->statisticsOpened();
 }
 
-void TrainerWindows::openStatistics() {
-    if (!m_statisticsWindow) {
-        m_statisticsWindow = new StatisticsWindow(m_table, m_statistics, [this] {
-            if (m_commands)
-                m_commands->resetStatistics();
-        });
-    }
-    open(m_statisticsWindow);
-    if (m_commands)
-        m_commands->statisticsOpened();
+bool TrainerWindows::isOpen(TrainerWindow window) const {
+    const QWidget* shown = existing(window);
+    return shown && shown->isVisible();
 }
 
 void TrainerWindows::showHint(uint8_t keepMask) {
@@ -64,22 +71,71 @@ void TrainerWindows::statisticsChanged(const StatisticsReport& report) {
 }
 
 bool TrainerWindows::askDrawAnyway(const ErrorAlert& alert) {
-    ErrorAlertDialog dialog(m_table, alert);
+    ErrorAlertDialog dialog(&m_table, alert);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void TrainerWindows::showMessage(std::string_view text) {
-    showMessageBox(m_table, QString::fromUtf8(text));
+    showMessageBox(&m_table, QString::fromUtf8(text));
+}
+
+QWidget* TrainerWindows::existing(TrainerWindow window) const {
+    if (window == TrainerWindow::analysis)
+        return m_analysisWindow;
+    return m_statisticsWindow;
+}
+
+QWidget* TrainerWindows::made(TrainerWindow window) {
+    if (window == TrainerWindow::analysis) {
+        if (!m_analysisWindow) {
+            m_analysisWindow = new AnalysisWindow(&m_table);
+            m_analysisWindow->setReport(m_analysis);
+            prepare(m_analysisWindow, window);
+        }
+        return m_analysisWindow;
+    }
+    if (!m_statisticsWindow) {
+        m_statisticsWindow = new StatisticsWindow(&m_table, m_statistics, [this] {
+            if (m_commands)
+                m_commands->resetStatistics();
+        });
+        prepare(m_statisticsWindow, window);
+    }
+    return m_statisticsWindow;
+}
+
+void TrainerWindows::prepare(QWidget* window, TrainerWindow which) {
+    new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
+    m_moves[indexOf(which)] = new MoveWatcher(window, [this, which](QPoint position) {
+        if (!m_commands)
+            return;
+        const QPoint offset = position - m_table.frameGeometry().topLeft();
+        m_commands->setWindowPlace(which, WindowPlace{offset.x(), offset.y()});
+    });
 }
 
 // A window's frame is known once it has been shown; until then it is taken to be as thick as
 // the table's.
-void TrainerWindows::open(QWidget* window) {
+void TrainerWindows::open(TrainerWindow which) {
+    QWidget* window = made(which);
     if (!window->isVisible()) {
         window->adjustSize();  // to the size its layout asks for, before it is placed
-        const QSize frame = m_table->frameGeometry().size() - m_table->size();
-        const QRect screen = m_table->screen()->availableGeometry();
-        window->move(besideTable(m_table->frameGeometry(), window->size() + frame, screen));
+        const QSize size = window->size() + m_table.frameGeometry().size() - m_table.size();
+        const QRect screen = m_table.screen()->availableGeometry();
+        const QRect table = m_table.frameGeometry();
+        const std::optional<WindowPlace> place =
+            m_commands ? m_commands->windowPlace(which) : std::nullopt;
+        QPoint position;
+        if (place) {
+            position =
+                keptOnScreen(table.topLeft() + QPoint(place->left, place->top), size, screen);
+        } else {
+            std::vector<QRect> parts = m_table.partsInSight();
+            for (QRect& part : parts)
+                part.moveTopLeft(m_table.mapToGlobal(part.topLeft()));
+            position = placeWindow(screen, table, parts, size);
+        }
+        m_moves[indexOf(which)]->placedAt(position);
         window->show();
     }
     window->raise();
