@@ -24,11 +24,14 @@ namespace {
 // The thresholds the menu offers, in credits per credit bet.
 constexpr std::array<double, 6> kThresholds{0, 0.01, 0.02, 0.05, 0.1, 0.25};
 
+// In cents when that is exact ("0.10"), else in as many digits as it takes.
 QString thresholdText(double creditsPerCredit) {
     if (creditsPerCredit == 0)
         return "Any loss";
-    return QLocale::c().toString(creditsPerCredit, 'g', QLocale::FloatingPointShortest) +
-           " credits per credit bet";
+    QString amount = QString::number(creditsPerCredit, 'f', 2);
+    if (amount.toDouble() != creditsPerCredit)
+        amount = QLocale::c().toString(creditsPerCredit, 'g', QLocale::FloatingPointShortest);
+    return amount + " credits per credit bet";
 }
 
 }  // namespace

@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(choices(),
                  (QStringList{"* Any loss", "  0.01 credits per credit bet",
                               "  0.02 credits per credit bet", "  0.05 credits per credit bet",
-                              "  0.1 credits per credit bet", "  0.25 credits per credit bet"}));
+                              "  0.10 credits per credit bet", "  0.25 credits per credit bet"}));
         thresholds->actions().at(3)->trigger();
         QCOMPARE(m_commands->calls, QStringList{"setAlertThreshold 0.05"});
         m_menu->menu()->close();
@@ -281,7 +281,7 @@ private slots:
         m_commands->threshold = 0.1;
         rightClickOnTheFelt();
         QCOMPARE(choices().size(), 6);
-        QCOMPARE(choices().filter("*"), QStringList{"* 0.1 credits per credit bet"});
+        QCOMPARE(choices().filter("*"), QStringList{"* 0.10 credits per credit bet"});
     }
 
     // The keys act from the trainer's windows too, which may take the focus when they open, and
