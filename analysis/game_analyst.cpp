@@ -26,8 +26,9 @@ GameAnalyst::GameAnalyst(PostToOwner post, AnalysisSteps steps)
       m_alive(std::make_shared<bool>(true)),
       m_worker([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
+// The worker may be reading m_alive to post a task until it is joined; the posted tasks see it
+// expire when the members go, after the join.
 GameAnalyst::~GameAnalyst() {
-    m_alive.reset();
     m_worker.request_stop();
     m_worker.join();
 }

@@ -16,12 +16,9 @@
 #include <thread>
 
 #include "analysis/game_tables.h"
-#include "analysis/guarded.h"
 #include "core/game.h"
-
-// Hands a task to the owner's thread, to run there later, never during the call. Called from the
-// worker thread.
-using PostToOwner = std::function<void(std::function<void()> task)>;
+#include "core/guarded.h"
+#include "core/post_to_owner.h"
 
 // The two steps of a game's analysis as the worker runs them. Each may throw AnalysisStopped once
 // its stop is requested, and anything else when it fails.
@@ -103,9 +100,10 @@ private:
     const PostToOwner m_post;
     const AnalysisSteps m_steps;
     const std::thread::id m_ownerThread;
+    // Tasks posted by the worker check it before they touch this; it expires with the analyst.
+    const std::shared_ptr<bool> m_alive;
     // The owner's thread only.
     Owned m_owned;
-    std::shared_ptr<bool> m_alive;  // tasks posted by the worker check it before they touch this
     // Shared with the worker.
     Guarded<Queue> m_queue;
     std::condition_variable_any m_wake;

@@ -49,6 +49,7 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
     }
 
     const Game& game = tables.game();
+    const std::array<int32_t, kMaxPayClasses>& perCredit = game.perCreditByClass();
     const int cardsLeft = game.deckSize() - 5;
     std::array<HoldValue, 32> holds{};
     for (int subset = 0; subset < 32; ++subset) {
@@ -61,8 +62,8 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
         hold.heldMask = mask;
         hold.outcomes = exact[subset];
         hold.drawCount = combinations::choose(cardsLeft, 5 - std::popcount(mask));
-        for (int c = 0; c < game.classCount(); ++c)
-            hold.totalPay += int64_t{hold.outcomes[c]} * game.perCredit(PayClass(c));
+        for (int c = 0; c < kMaxPayClasses; ++c)
+            hold.totalPay += int64_t{hold.outcomes[c]} * perCredit[c];
     }
     return holds;
 }

@@ -6,13 +6,28 @@
 
 namespace {
 
-// The ranks each suit holds, as bits: bit v for the card of natural value v (ace 1 .. king 13).
+// Where each card lands in ranksBySuit: its suit's index and its rank's bit, bit v for the card of
+// natural value v (ace 1 .. king 13). A joker has no suit: it adds no bit.
+struct SuitBit {
+    uint8_t suit = 0;
+    uint16_t bit = 0;
+};
+
+constexpr std::array<SuitBit, kCardCount> kSuitBits = [] {
+    std::array<SuitBit, kCardCount> bits{};
+    for (int16_t code = 0; code < kCardCount; ++code) {
+        if (!isJoker(code))
+            bits[code] = {static_cast<uint8_t>(suitOf(code) - kFirstSuit),
+                          static_cast<uint16_t>(1u << rankOf(code))};
+    }
+    return bits;
+}();
+
+// The ranks each suit holds, as bits.
 std::array<uint16_t, kSuitCount> ranksBySuit(const Deal& cards) {
     std::array<uint16_t, kSuitCount> ranks{};
-    for (int16_t code : cards) {
-        if (!isJoker(code))
-            ranks[suitOf(code) - kFirstSuit] |= static_cast<uint16_t>(1u << rankOf(code));
-    }
+    for (int16_t code : cards)
+        ranks[kSuitBits[code].suit] |= kSuitBits[code].bit;
     return ranks;
 }
 

@@ -1,6 +1,8 @@
 #include "assets/asset_tree.h"
 
 #include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -119,10 +121,15 @@ void writePayTables(const fs::path& root) {
     }
 }
 
-// Writes a picture in a format Qt writes itself.
+// Writes a picture in a format Qt writes itself. The file is replaced, never rewritten in place:
+// a running game paints the table's background from the mapping of its file, which must not
+// shrink under it.
 void savePicture(const QImage& image, const char* format, const fs::path& file) {
-    if (!image.save(QString::fromStdString(file.string()), format))
+    QSaveFile saved(QString::fromStdString(file.string()));
+    if (!saved.open(QIODevice::WriteOnly) || !QImageWriter(&saved, format).write(image) ||
+        !saved.commit()) {
         throw std::runtime_error("cannot write " + file.string());
+    }
 }
 
 void writeInterface(const fs::path& root) {

@@ -237,9 +237,10 @@ void cGameController::cmdCashOut_Click() {
     m_soundManager->pumpTheJam(sound_events::kQuitting);
     // Credits bet on a game that was never dealt go back into the stored balance.
     const int32_t balance = m_credits + m_totalBet;
-    const bool saved = writeStoredNumber(m_store, stored::kBalance, balance) &&
-                       writeStoredNumber(m_store, stored::kSoundLevel, m_soundLevel);
-    if (!saved) {
+    writeStoredNumber(m_store, stored::kBalance, balance);
+    writeStoredNumber(m_store, stored::kSoundLevel, m_soundLevel);
+    // The game ends here, so this is where it waits for the disk.
+    if (!m_store.flush()) {
         m_view.showMessage(messages::kCashOutNotSaved);
         return;
     }
@@ -272,7 +273,10 @@ void cGameController::cmdTest_Click() {
 }
 
 void cGameController::cmdReset_Click() {
-    cResetBalanceDialog dialog(m_store);
+    cResetBalanceDialog dialog(m_store, [this](bool saved) {
+        if (!saved)
+            m_view.showMessage(messages::kNewBalanceNotSaved);
+    });
     m_view.showResetBalanceDialog(dialog);
     if (dialog.reallyReset()) {
         m_credits = readStoredBalance();

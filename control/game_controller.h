@@ -25,8 +25,9 @@ using SoundManagerFactory = std::function<std::unique_ptr<ISoundManager>()>;
 
 class cGameController final : public IGameHandlers {
 public:
-    // The view, the store and the trainer must outlive the controller. trainer, if given, is told
-    // of every game selected, deal, hold change and draw, and may stop a draw; nullptr plays
+    // The view, the store and the trainer must outlive the controller, and the store must not
+    // run the reports of the controller's saves after the controller is gone. trainer, if given, is
+    // told of every game selected, deal, hold change and draw, and may stop a draw; nullptr plays
     // without one.
     cGameController(IGameView& view, ISettingsStore& store, SoundManagerFactory makeSoundManager,
                     ITrainerEvents* trainer = nullptr);

@@ -105,7 +105,8 @@ public:
     virtual void hideHoldMarkers() = 0;
 
     // Reloads the faces of the four deuces (codes 48..51) from their current values in cardTable;
-    // cards already on the table keep the face they show.
+    // cards already on the table keep the face they show. A deuce whose face cannot be loaded is
+    // shown later without a face, never with the face of its old value.
     virtual MissingFile reloadDeuces() = 0;
 
     // Results ------------------------------------------------------------------------------------

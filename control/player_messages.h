@@ -19,8 +19,8 @@ inline constexpr std::string_view kThinkPositive =
     "     Think positive!     \r\n\r\nStart with a positive number!";
 
 inline constexpr std::string_view kNewBalanceNotSaved =
-    "Your new balance could not be saved, so it has not been set.\r\n\r\n"
-    "Please try again, or press Cancel to keep your balance.";
+    "Your new balance could not be saved.\r\n\r\n"
+    "It stays in play and will be saved again after your next game or at Cash Out.";
 
 inline constexpr std::string_view kCashOutNotSaved =
     "Your balance could not be saved, so the game stays open.\r\n\r\n"

@@ -30,10 +30,7 @@ cResetBalanceDialog::Reply cResetBalanceDialog::cmdOK_Click(std::string_view tex
             reply.messages.emplace_back(messages::kBalanceTooHigh);
         balance = std::min(*entered, kHighestBalance);
     }
-    if (!writeStoredNumber(m_store, stored::kBalance, balance)) {
-        reply.messages.emplace_back(messages::kNewBalanceNotSaved);
-        return reply;
-    }
+    writeStoredNumber(m_store, stored::kBalance, balance, m_saved);
     m_reallyReset = true;
     reply.close = true;
     return reply;

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "control/settings_store.h"
@@ -17,19 +18,22 @@ public:
         bool close = false;                 // the dialog closes once the messages are shown
     };
 
-    explicit cResetBalanceDialog(ISettingsStore& store) : m_store(store) {}
+    // saved is told, later, how the save of the new balance ended.
+    cResetBalanceDialog(ISettingsStore& store, SaveReport saved)
+        : m_store(store), m_saved(std::move(saved)) {}
 
     // Checks the entry and, when it is a balance from 0 to 99999 (larger ones are cut down to
-    // 99999), stores it and asks to close.
+    // 99999), hands it to the store and asks to close.
     Reply cmdOK_Click(std::string_view text);
 
     // Nothing is stored; the dialog closes.
     void cmdCancel_Click() { m_reallyReset = false; }
 
-    // True once this dialog has stored a new balance (and not cancelled since).
+    // True once this dialog has handed a new balance to the store (and not cancelled since).
     bool reallyReset() const { return m_reallyReset; }
 
 private:
     ISettingsStore& m_store;
+    SaveReport m_saved;
     bool m_reallyReset = false;
 };

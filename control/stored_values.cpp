@@ -1,6 +1,7 @@
 #include "control/stored_values.h"
 
 #include <string>
+#include <utility>
 
 #include "control/number_text.h"
 
@@ -9,6 +10,8 @@ std::optional<int32_t> readStoredNumber(const ISettingsStore& store, const Store
     return toInt32(store.read(stored::kApplication, value.section, value.key, defaultText));
 }
 
-bool writeStoredNumber(ISettingsStore& store, const StoredValue& value, int32_t number) {
-    return store.write(stored::kApplication, value.section, value.key, std::to_string(number));
+void writeStoredNumber(ISettingsStore& store, const StoredValue& value, int32_t number,
+                       SaveReport saved) {
+    store.write(stored::kApplication, value.section, value.key, std::to_string(number),
+                std::move(saved));
 }

@@ -41,5 +41,7 @@ inline constexpr StoredValue kErrorAlert{kTrainerSection, "Error alert", 0};
 // by toInt32 (control/number_text.h); nothing when it is not a number that fits 32 bits.
 std::optional<int32_t> readStoredNumber(const ISettingsStore& store, const StoredValue& value);
 
-// Stores the number as plain decimal text. False when the store could not write it.
-bool writeStoredNumber(ISettingsStore& store, const StoredValue& value, int32_t number);
+// Hands the number over to the store as plain decimal text; saved, if set, is told how its save
+// ended (ISettingsStore::write).
+void writeStoredNumber(ISettingsStore& store, const StoredValue& value, int32_t number,
+                       SaveReport saved = {});

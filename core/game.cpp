@@ -15,15 +15,12 @@ Game::Game(const GameInfo& info, std::span<const PayLine> rows)
         if (m_rows[row].hand == HandRank::none || payClass != losingClass())
             throw std::invalid_argument("a pay table names a hand twice, or a losing hand");
         payClass = PayClass{row};
+        m_perCredit[row] = m_rows[row].perCredit;
     }
 }
 
 HandRank Game::handOf(PayClass payClass) const {
     return pays(payClass) ? m_rows[indexOf(payClass)].hand : HandRank::none;
-}
-
-int32_t Game::perCredit(PayClass payClass) const {
-    return pays(payClass) ? m_rows[indexOf(payClass)].perCredit : 0;
 }
 
 bool Game::operator==(const Game& other) const {

@@ -65,7 +65,10 @@ public:
     // The hand a row pays; HandRank::none for the losing class.
     HandRank handOf(PayClass payClass) const;
     // What the class pays for one credit; 0 for the losing class.
-    int32_t perCredit(PayClass payClass) const;
+    int32_t perCredit(PayClass payClass) const { return m_perCredit[indexOf(payClass)]; }
+    // What each class pays for one credit, by class index; 0 for the losing class and beyond it,
+    // so a sum over every class needs no bound.
+    const std::array<int32_t, kMaxPayClasses>& perCreditByClass() const { return m_perCredit; }
 
     // The same rules and the same amounts.
     bool operator==(const Game& other) const;
@@ -76,6 +79,7 @@ private:
     std::array<PayLine, kMaxPayRows> m_rows{};
     uint8_t m_rowCount = 0;
     std::array<PayClass, kHandRankCount> m_classOf{};
+    std::array<int32_t, kMaxPayClasses> m_perCredit{};
 };
 
 // Whether the card is wild in the game: the jokers always, the deuces in the deuces games.

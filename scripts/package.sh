@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/package/kelvory-poker2_<version>_<architecture>.deb from the
 # release settings for the prefix /usr, then reports what lintian says about it when lintian is
 # installed (scripts/setup.sh --package installs it).

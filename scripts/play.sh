@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game (release preset) and starts it from the build tree, where the assets sit beside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package that building, running and testing the game needs,
 # but only those that are missing, so a second run costs a few dpkg queries.
 # With --package, also what making and checking the Debian package needs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything (debug preset) and runs every test with CTest.
 # Installs missing Debian packages first; works with no display, no audio device and no standard input.
 set -euo pipefail

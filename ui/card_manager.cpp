@@ -18,6 +18,10 @@ const QPixmap& cCardManager::getImage(int16_t code) const {
 }
 
 void cCardManager::reloadDeuces(const CardTable& deck) {
+    // A face of the deuces' old value would show a wrong card once the reload stops at a file it
+    // cannot read: every deuce face goes before the first file is chosen.
+    for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code)
+        m_faces[code] = DeferredPicture();
     for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code)
         chooseFile(deck, code);
 }

@@ -24,7 +24,8 @@ public:
     // std::out_of_range for a code outside 0..53, such as the empty slot -1.
     const QPixmap& getImage(int16_t code) const;
 
-    // Chooses codes 48..51 again from the cards' current text. Throws like init.
+    // Chooses codes 48..51 again from the cards' current text. Throws like init; the deuces from
+    // the one whose file failed onwards then have no picture, never the face of their old value.
     void reloadDeuces(const CardTable& deck);
 
 private:

@@ -4,17 +4,10 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ui/post_to.h"
 #include "ui/trainer/trainer_menu.h"
 
 namespace {
-
-// Runs each task on owner's thread, from its event queue. Tasks still queued when owner goes are
-// dropped with it.
-PostToOwner postTo(QObject* owner) {
-    return [owner](std::function<void()> task) {
-        QMetaObject::invokeMethod(owner, std::move(task), Qt::QueuedConnection);
-    };
-}
 
 // The analysis leaves one core to the game.
 int analysisThreads() {

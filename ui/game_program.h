@@ -11,7 +11,8 @@
 class GameProgram {
 public:
     // Throws PictureLoadError when one of the window's own pictures cannot be read. The store
-    // must outlive the program.
+    // must outlive the program and must not run the reports of its saves after the program is
+    // gone.
     GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager);
 
     // Runs the game's start-up and shows the window; once the window is on screen the trainer

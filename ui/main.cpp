@@ -9,6 +9,7 @@
 
 #include "control/player_messages.h"
 #include "control/settings/ini_settings_store.h"
+#include "control/settings/settings_writer.h"
 #include "core/asset_root.h"
 #include "sound/sound_manager.h"
 #include "ui/deferred_sound_manager.h"
@@ -16,6 +17,7 @@
 #include "ui/game_style.h"
 #include "ui/message_box.h"
 #include "ui/picture_file.h"
+#include "ui/post_to.h"
 #include "ui/termination_signals.h"
 
 namespace {
@@ -52,15 +54,18 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
     }
     QApplication application(argc, argv);
-    // A termination signal ends the game as its close box does: every event loop is left, the
-    // window is closed below and nothing is stored.
+    // A termination signal ends the game as its close box does: every event loop is left and the
+    // window is closed below.
     const TerminationSignals terminationSignals([] { QCoreApplication::exit(EXIT_SUCCESS); });
     useGameStyle();
     if (headless())
         setMessageSink(reportOnStandardError);
     setAssetRoot(locateAssetRoot(QCoreApplication::applicationDirPath().toStdString()));
 
-    cIniSettingsStore store;
+    cIniSettingsStore files;
+    // The reports of the saves run from the event loop; the last ones are delivered below.
+    QObject saveReports;
+    cSettingsWriter store(files, postTo(&saveReports));
     std::optional<GameProgram> game;
     try {
         game.emplace(store, [&store] {
@@ -76,5 +81,9 @@ int main(int argc, char* argv[]) {
     const int status = QApplication::exec();
     if (game->window().isVisible())  // left open by a termination signal
         game->window().close();
+    // Whatever the way out, every value handed to the store is on the disk before the program
+    // ends, and the player hears of a save that failed on the way.
+    store.flush();
+    QCoreApplication::sendPostedEvents(&saveReports, QEvent::MetaCall);
     return status;
 }

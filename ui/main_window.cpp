@@ -34,7 +34,7 @@ MissingFile missingFileOf(Load load) {
 }  // namespace
 
 MainWindow::MainWindow(CardPause pause)
-    : m_backgroundPicture(loadPicture(interfacePicture(InterfacePicture::tableBackground))),
+    : m_background(interfacePicture(InterfacePicture::tableBackground)),
       m_aboutLogo(interfacePicture(InterfacePicture::aboutLogo)),
       m_controls(buildMainWindowControls(this)),
       m_cardRows(m_controls.hands, m_cardImages, std::move(pause)),
@@ -287,7 +287,7 @@ void MainWindow::closeWindow() {
 }
 
 void MainWindow::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, m_backgroundPicture);
+    QPainter(this).drawImage(0, 0, m_background.image());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

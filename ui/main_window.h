@@ -11,6 +11,7 @@
 #include "ui/card_rows.h"
 #include "ui/hold_controls.h"
 #include "ui/main_window_controls.h"
+#include "ui/mapped_picture.h"
 #include "ui/picture_file.h"
 
 class QShortcut;
@@ -83,7 +84,7 @@ private:
     // A key of the game, acting while one of the game's windows is active and no dialog is open.
     QShortcut* makeKey(int key);
 
-    QPixmap m_backgroundPicture;
+    MappedPicture m_background;
     DeferredPicture m_aboutLogo;
     MainWindowControls m_controls;
     ButtonPictures m_buttonPictures;

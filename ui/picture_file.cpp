@@ -2,27 +2,45 @@
 
 #include <QImageReader>
 #include <QString>
+#include <filesystem>
 #include <utility>
 
 #include "core/asset_root.h"
+
+namespace {
+
+// Opens the file as the format its name gives ("Cards/back.gif" is a GIF, "spade-icon.png" a
+// PNG) and nothing else: a reader left to guess tries each image plugin on the file, which loads
+// every plugin Qt has (and the libraries they need) into the game.
+void openAsNamed(QImageReader& reader, const std::filesystem::path& file) {
+    reader.setFileName(QString::fromStdString(file.string()));
+    reader.setFormat(QByteArray::fromStdString(file.extension().string()).mid(1));
+    reader.setAutoDetectImageFormat(false);
+}
+
+}  // namespace
 
 PictureLoadError::PictureLoadError(std::string_view relativePath, const std::string& fullPath)
     : std::runtime_error("Cannot read the picture " + fullPath), m_file(relativePath) {}
 
 QPixmap loadPicture(std::string_view relativePath) {
-    const std::string path = assetPath(relativePath).string();
-    QPixmap picture;
-    if (!picture.load(QString::fromStdString(path))) {
-        throw PictureLoadError(relativePath, path);
+    const std::filesystem::path file = assetPath(relativePath);
+    QImageReader reader;
+    openAsNamed(reader, file);
+    QImage picture = reader.read();
+    if (picture.isNull()) {
+        throw PictureLoadError(relativePath, file.string());
     }
-    return picture;
+    return QPixmap::fromImage(std::move(picture));
 }
 
 QSize checkPicture(std::string_view relativePath) {
-    const std::string path = assetPath(relativePath).string();
-    const QSize size = QImageReader(QString::fromStdString(path)).size();
+    const std::filesystem::path file = assetPath(relativePath);
+    QImageReader reader;
+    openAsNamed(reader, file);
+    const QSize size = reader.size();
     if (!size.isValid()) {
-        throw PictureLoadError(relativePath, path);
+        throw PictureLoadError(relativePath, file.string());
     }
     return size;
 }

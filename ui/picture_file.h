@@ -17,12 +17,14 @@ private:
 };
 
 // Reads the picture at a path relative to the asset root ("Cards/back.gif"; '\' also separates
-// folders). Throws PictureLoadError when it cannot be read.
+// folders) in the format its extension names ("gif", "png"); the contents are never probed for
+// another format. Throws PictureLoadError when it cannot be read as that format.
 QPixmap loadPicture(std::string_view relativePath);
 
-// Reads no more of the file than its header, which must name a picture format and a size: a
-// check, costing a small part of loadPicture, that a picture shown later is there. Returns the
-// size; throws PictureLoadError when the file is missing or its header is not a picture's.
+// Reads no more of the file than its header, which must be that of the format the extension
+// names and give a size: a check, costing a small part of loadPicture, that a picture shown
+// later is there. Returns the size; throws PictureLoadError when the file is missing or its
+// header is not one of that format.
 QSize checkPicture(std::string_view relativePath);
 
 // A picture whose file is checked when it is chosen and decoded the first time it is asked for,

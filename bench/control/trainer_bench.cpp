@@ -1,7 +1,7 @@
 // What the trainer costs the user-interface thread: valuing each deal and reporting it, following
-// a hold, and the draw with its one save of every figure to the settings file; reading the
-// stored figures when it begins. Wall-clock time of the calling thread, with the analyst's worker
-// busy beside it on the game's return.
+// a hold, and the draw with its one save of every figure handed to the settings writer; reading
+// the stored figures when it begins. Wall-clock time of the calling thread, with the analyst's
+// worker busy beside it on the game's return.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "control/settings/ini_settings_store.h"
+#include "control/settings/settings_writer.h"
 #include "control/trainer/trainer.h"
 #include "control/trainer/trainer_store.h"
 #include "pay/standard_games.h"
@@ -68,8 +69,9 @@ struct ReadyTrainer {
     static constexpr HandBets kBets{5, 5, 5};
 
     QTemporaryDir folder;
-    cIniSettingsStore store{folder.path().toStdString()};
+    cIniSettingsStore files{folder.path().toStdString()};
     TaskQueue queue;
+    cSettingsWriter store{files, queue.poster()};
     struct StageView : SilentView {
         explicit StageView(AnalysisReport::Stage& stage) : m_stage(stage) {}
         void analysisChanged(const AnalysisReport& report) override { m_stage = report.stage; }
@@ -111,7 +113,8 @@ void holdFollowed(benchmark::State& state, const Game& game) {
     }
 }
 
-// The draw: the figures added up, reported, and every figure saved to the settings file.
+// The draw: the figures added up, reported, and every figure handed to the settings writer,
+// which saves them to the settings file on its own thread.
 void drawRecordedAndSaved(benchmark::State& state) {
     const Game& game = *findStandardGame(kGameJacksOrBetter);
     ReadyTrainer ready(game);
@@ -127,19 +130,26 @@ void drawRecordedAndSaved(benchmark::State& state) {
     }
 }
 
-// What begin() reads: every game's stored figures from a full settings file.
+// What begin() reads: every game's stored figures, from a full settings file that a new store
+// loads.
 void storedFiguresRead(benchmark::State& state) {
     const QTemporaryDir folder;
-    cIniSettingsStore store(folder.path().toStdString());
+    cIniSettingsStore files(folder.path().toStdString());
+    const PostToOwner noReports = [](std::function<void()>) {};
     EveryGame figures{};
     for (GameFigures& game : figures)
         game = {1000, 15000, 14000, 15000, 14900.5, 20, 30.25, {5, 6, 7, 8, 9, 10, 11}};
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], figures[index], texts);
-    saveTrainerValues(store, texts);
-    for (auto _ : state)
+    {
+        cSettingsWriter store(files, noReports);
+        saveTrainerValues(store, texts, {});
+    }
+    for (auto _ : state) {
+        const cSettingsWriter store(files, noReports);
         benchmark::DoNotOptimize(readStoredFigures(store));
+    }
     state.counters["keys"] = static_cast<double>(texts.size());
 }
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up CPU time of the game against an empty Qt Widgets window of the same size, side by side.
 # Each program is started RUNS times, in turn, on the offscreen platform with an empty settings
 # folder; each run reports the CPU time its process used up to its first window show. Prints the

@@ -1,9 +1,14 @@
 #include "control/settings/ini_settings_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QByteArray>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
+#include <cerrno>
 
 namespace {
 
@@ -17,8 +22,24 @@ QString escaped(std::string_view name) {
     return QString::fromLatin1(utf8.toPercentEncoding(" "));
 }
 
+std::string unescaped(const QString& name) {
+    return QByteArray::fromPercentEncoding(name.toUtf8()).toStdString();
+}
+
 QString settingPath(std::string_view section, std::string_view key) {
     return escaped(section) + QLatin1Char('/') + escaped(key);
+}
+
+// QSettings flushes the new file before it takes the old one's name, but not the folder that
+// records the name: until the folder is flushed too, a power cut can bring the old file back.
+// Folders that cannot be flushed on their own (EINVAL) are flushed with their files.
+bool folderSynced(const std::filesystem::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
+    close(descriptor);
+    return synced;
 }
 
 }  // namespace
@@ -34,27 +55,27 @@ std::filesystem::path cIniSettingsStore::fileOf(std::string_view application) co
     return m_organisationFolder / (escaped(application) + QStringLiteral(".ini")).toStdString();
 }
 
-std::string cIniSettingsStore::read(std::string_view application, std::string_view section,
-                                    std::string_view key, std::string_view defaultText) const {
+FileTexts cIniSettingsStore::load(std::string_view application) const {
     const QSettings file(QString::fromStdString(fileOf(application).string()),
                          QSettings::IniFormat);
-    return file.value(settingPath(section, key), QString::fromUtf8(defaultText))
-        .toString()
-        .toStdString();
+    FileTexts texts;
+    for (const QString& path : file.allKeys()) {
+        // Every name the store writes is one level; other entries were never its own.
+        const QStringList names = path.split(QLatin1Char('/'));
+        if (names.size() != 2)
+            continue;
+        texts[unescaped(names[0])][unescaped(names[1])] = file.value(path).toString().toStdString();
+    }
+    return texts;
 }
 
-bool cIniSettingsStore::write(std::string_view application, std::string_view section,
-                              std::string_view key, std::string_view text) {
-    const SettingText value{std::string(key), std::string(text)};
-    return writeAll(application, section, std::span(&value, 1));
-}
-
-bool cIniSettingsStore::writeAll(std::string_view application, std::string_view section,
-                                 std::span<const SettingText> values) {
+bool cIniSettingsStore::save(std::string_view application, const FileTexts& texts) {
     QSettings file(QString::fromStdString(fileOf(application).string()), QSettings::IniFormat);
     file.setAtomicSyncRequired(true);
-    for (const SettingText& value : values)
-        file.setValue(settingPath(section, value.key), QString::fromUtf8(value.text));
+    for (const auto& [section, keys] : texts) {
+        for (const auto& [key, text] : keys)
+            file.setValue(settingPath(section, key), QString::fromUtf8(text));
+    }
     file.sync();
-    return file.status() == QSettings::NoError;
+    return file.status() == QSettings::NoError && folderSynced(m_organisationFolder);
 }

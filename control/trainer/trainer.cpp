@@ -227,7 +227,11 @@ void cTrainer::save() {
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
     appendOptionTexts(stored().options, texts);
-    if (saveTrainerValues(m_store, texts)) {
+    saveTrainerValues(m_store, texts, [this](bool saved) { saveEnded(saved); });
+}
+
+void cTrainer::saveEnded(bool saved) {
+    if (saved) {
         m_saveFailureTold = false;
         return;
     }

@@ -20,7 +20,8 @@
 
 class cTrainer final : public ITrainerEvents, public ITrainerCommands {
 public:
-    // The view and the store must outlive the trainer. post and steps are handed to the analyst
+    // The view and the store must outlive the trainer, and the store must not run the reports
+    // of the trainer's saves after the trainer is gone. post and steps are handed to the analyst
     // that begin() makes: post queues a task on this thread, steps are the analysis its worker
     // runs (exactAnalysis in the game). The constructor reads nothing and starts no work, so it
     // costs the game's start-up nothing.
@@ -80,10 +81,11 @@ private:
     Stored& stored();
     // The options, read from the store while nothing else has been read.
     TrainerOptions options() const;
-    // Stores every game's figures and the trainer's options with one durable save, so that
-    // what a failed save missed goes with the next. Tells the player about a failed save once,
-    // until a save succeeds again.
+    // Hands every game's figures and the trainer's options to the store for one durable save,
+    // so that what a failed save missed goes with the next.
     void save();
+    // Tells the player about a failed save once, until a save succeeds again.
+    void saveEnded(bool saved);
     std::optional<double> bestReturn(int32_t variant) const;
 
     ITrainerView& m_view;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "eval/hand_names.h"
 #include "pay/standard_games.h"
@@ -144,6 +145,7 @@ void appendFigureTexts(const Game& game, const GameFigures& figures,
     }
 }
 
-bool saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts) {
-    return store.writeAll(stored::kApplication, stored::kTrainerSection, texts);
+void saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts,
+                       SaveReport saved) {
+    store.writeAll(stored::kApplication, stored::kTrainerSection, texts, std::move(saved));
 }

@@ -40,5 +40,6 @@ EveryGame readStoredFigures(const ISettingsStore& store);
 void appendFigureTexts(const Game& game, const GameFigures& figures,
                        std::vector<SettingText>& texts);
 
-// Stores the texts in the trainer's section with one durable save; false when it failed.
-bool saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts);
+// Hands the texts to the store for one durable save in the trainer's section; saved is told how
+// it ended.
+void saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts, SaveReport saved);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <mutex>
 
-#include "analysis/game_analyst.h"
+#include "core/post_to_owner.h"
 
 class TaskQueue {
 public:

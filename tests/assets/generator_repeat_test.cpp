@@ -1,5 +1,7 @@
 // A fresh run of the generator writes exactly the bytes of the tree and the desktop icons the build
-// generated, so they never differ from one build or machine run to the next.
+// generated, so they never differ from one build or machine run to the next; and it replaces the
+// table's background rather than rewriting it, since a running game paints from that file's
+// mapping.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,17 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
-TEST(Generator, SecondRunWritesTheSameBytes) {
+TEST(Generator, SecondRunWritesTheSameBytesInNewFiles) {
     QTemporaryDir output;
     ASSERT_TRUE(output.isValid());
+    // An earlier tree's background, also reachable by a second name, as a game's mapping is.
+    const std::filesystem::path background =
+        output.path().toStdString() + "/Interface/background.ppm";
+    const std::filesystem::path earlier = output.path().toStdString() + "/earlier-background.ppm";
+    std::filesystem::create_directories(background.parent_path());
+    std::ofstream(background, std::ios::binary) << "P6\n1 1\n255\nabc";
+    std::filesystem::create_hard_link(background, earlier);
+
     QProcess generator;
     generator.start(QStringLiteral(KELVORY_ASSETGEN), {output.path()});
     ASSERT_TRUE(generator.waitForFinished(120000));
@@ -40,6 +50,8 @@ TEST(Generator, SecondRunWritesTheSameBytes) {
         ASSERT_FALSE(built.empty());
         EXPECT_TRUE(built == contents(fresh / file));
     }
+    EXPECT_TRUE(contents(earlier) == "P6\n1 1\n255\nabc")
+        << "the background was rewritten in place";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "control/player_messages.h"
 #include "control/sound_requests.h"
+#include "control/stored_values.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {
@@ -79,16 +80,28 @@ TEST_F(BalanceResetTest, BalanceReadBackIsBroughtWithinNineDigits) {
     EXPECT_EQ(credits(), "999999998");
 }
 
-TEST_F(BalanceResetTest, UnsavedEntryIsToldAndChangesNothing) {
+// The dialog closes before the save ends: a failed save is told when the store reports it, and
+// the new balance stays in play until a later save takes it.
+TEST_F(BalanceResetTest, UnsavedEntryIsToldWhenTheSaveFailsAndSavedLater) {
     start("300");
     store.failWrites = true;
-    view.dialogScript = {{DialogStep::kOk, "500"}, {DialogStep::kCancel, ""}};
+    view.dialogScript = {{DialogStep::kOk, "500"}};
 
     controller.cmdReset_Click();
+    EXPECT_EQ(credits(), "500");
+    EXPECT_TRUE(view.messages.empty()) << "told when the save has ended";
+    EXPECT_THAT(sounds.requests, ElementsAre(sound_events::kStartup, sound_events::kResetCreds));
 
+    store.saveHandedOver();
     EXPECT_THAT(view.messages, ElementsAre(messages::kNewBalanceNotSaved));
-    EXPECT_EQ(credits(), "300");
-    EXPECT_THAT(sounds.requests, ElementsAre(sound_events::kStartup));
+    EXPECT_EQ(store.savedText(stored::kBalance.section, stored::kBalance.key), std::nullopt);
+    store.saveHandedOver();
+    EXPECT_EQ(view.messages.size(), 1u) << "told once";
+
+    store.failWrites = false;
+    controller.cmdCashOut_Click();
+    EXPECT_EQ(store.savedText(stored::kBalance.section, stored::kBalance.key), "500");
+    EXPECT_EQ(view.closes, 1);
 }
 
 TEST_F(BalanceResetTest, ResetDuringAGameKeepsItsBets) {

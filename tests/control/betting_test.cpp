@@ -5,6 +5,7 @@
 
 #include "control/player_messages.h"
 #include "control/sound_requests.h"
+#include "control/stored_values.h"
 #include "tests/control/controller_fixture.h"
 
 namespace {
@@ -160,9 +161,31 @@ TEST_F(ControllerTest, CashOutStoresBalanceAndLevelAfterTheQuittingSound) {
 
     controller.cmdCashOut_Click();
 
-    EXPECT_EQ(store.balance(), "300");
-    EXPECT_EQ(store.soundLevel(), "4");
+    // On the disk before the window closes.
+    EXPECT_EQ(store.savedText(stored::kBalance.section, stored::kBalance.key), "300");
+    EXPECT_EQ(store.savedText(stored::kSoundLevel.section, stored::kSoundLevel.key), "4");
     EXPECT_EQ(sounds.requests.back(), sound_events::kQuitting);
+    EXPECT_EQ(view.closes, 1);
+}
+
+// Play hands its values to the store and goes on; only Cash Out, which ends the game, waits for
+// the disk.
+TEST_F(ControllerTest, OnlyCashOutWaitsForTheDisk) {
+    start("300");
+    betOne(2);
+    controller.cmdMaxBet_Click();
+    controller.cmdDeal_Click();
+    view.dialogScript = {{DialogStep::kOk, "500"}};
+    controller.cmdReset_Click();
+    controller.cmdMaxBet_Click();
+    controller.cmdDeal_Click();
+    controller.cmdSpeed_Click();
+    controller.cboPlaySounds_Validate(3);
+    ASSERT_GT(store.writes, 0);
+    EXPECT_EQ(store.flushes, 0);
+
+    controller.cmdCashOut_Click();
+    EXPECT_EQ(store.flushes, 1);
     EXPECT_EQ(view.closes, 1);
 }
 

@@ -12,7 +12,6 @@
 namespace {
 
 using messages::kBalanceTooHigh;
-using messages::kNewBalanceNotSaved;
 using messages::kNotANumber;
 using messages::kThinkPositive;
 
@@ -28,7 +27,7 @@ class ResetEntryTest : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(ResetEntryTest, AnswersStoresAndCloses) {
     const EntryCase& c = GetParam();
     FakeSettingsStore store;
-    cResetBalanceDialog dialog(store);
+    cResetBalanceDialog dialog(store, {});
 
     const cResetBalanceDialog::Reply reply = dialog.cmdOK_Click(c.entry);
 
@@ -62,7 +61,7 @@ TEST(ResetBalanceDialogTest, MessagesHaveTheirExactTexts) {
 TEST(ResetBalanceDialogTest, RefusedNegativeEntryIsNoReset) {
     FakeSettingsStore store;
     store.setBalance("777");
-    cResetBalanceDialog dialog(store);
+    cResetBalanceDialog dialog(store, {});
 
     dialog.cmdOK_Click("-20");
 
@@ -73,7 +72,7 @@ TEST(ResetBalanceDialogTest, RefusedNegativeEntryIsNoReset) {
 
 TEST(ResetBalanceDialogTest, RetryAfterRefusalStores) {
     FakeSettingsStore store;
-    cResetBalanceDialog dialog(store);
+    cResetBalanceDialog dialog(store, {});
 
     EXPECT_FALSE(dialog.cmdOK_Click("abc").close);
     EXPECT_FALSE(dialog.cmdOK_Click("-1").close);
@@ -84,7 +83,7 @@ TEST(ResetBalanceDialogTest, RetryAfterRefusalStores) {
 
 TEST(ResetBalanceDialogTest, CancelIsNoReset) {
     FakeSettingsStore store;
-    cResetBalanceDialog dialog(store);
+    cResetBalanceDialog dialog(store, {});
 
     dialog.cmdCancel_Click();
 
@@ -92,18 +91,22 @@ TEST(ResetBalanceDialogTest, CancelIsNoReset) {
     EXPECT_EQ(store.writes, 0);
 }
 
-TEST(ResetBalanceDialogTest, FailedWriteIsToldAndNoReset) {
-    for (const std::string entry : {"500", "100000", "99999999999"}) {
+// The save ends after the dialog has closed; the report given tells how.
+TEST(ResetBalanceDialogTest, TheSaveOfTheNewBalanceIsReportedLater) {
+    for (const bool failing : {false, true}) {
         FakeSettingsStore store;
-        store.failWrites = true;
-        cResetBalanceDialog dialog(store);
+        store.failWrites = failing;
+        std::vector<bool> reports;
+        cResetBalanceDialog dialog(store, [&](bool saved) { reports.push_back(saved); });
 
-        const cResetBalanceDialog::Reply reply = dialog.cmdOK_Click(entry);
+        const cResetBalanceDialog::Reply reply = dialog.cmdOK_Click("500");
 
-        ASSERT_FALSE(reply.messages.empty()) << entry;
-        EXPECT_EQ(reply.messages.back(), kNewBalanceNotSaved) << entry;
-        EXPECT_FALSE(reply.close) << entry;
-        EXPECT_FALSE(dialog.reallyReset()) << entry;
+        EXPECT_TRUE(reply.messages.empty()) << failing;
+        EXPECT_TRUE(reply.close) << failing;
+        EXPECT_TRUE(dialog.reallyReset()) << failing;
+        EXPECT_TRUE(reports.empty()) << "not during the click";
+        store.saveHandedOver();
+        EXPECT_EQ(reports, std::vector<bool>{!failing});
     }
 }
 

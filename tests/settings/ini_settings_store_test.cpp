@@ -26,6 +26,11 @@ std::string fileText(const std::filesystem::path& file) {
     return text.str();
 }
 
+// The texts of one key.
+FileTexts one(std::string_view section, std::string_view key, std::string_view text) {
+    return {{std::string(section), {{std::string(key), std::string(text)}}}};
+}
+
 // Each test gets its own configuration folder; no QCoreApplication exists in this program.
 class IniSettingsStoreTest : public ::testing::Test {
 protected:
@@ -35,17 +40,16 @@ protected:
     cIniSettingsStore m_store{configFolder()};
 };
 
-TEST_F(IniSettingsStoreTest, MissingKeysReadAsTheirDefaults) {
-    EXPECT_EQ(m_store.read(kApplication, kBalanceSection, kBalanceKey, "0"), "0");
-    EXPECT_EQ(m_store.read(kApplication, kSoundSection, kSoundLevelKey, "1"), "1");
-    ASSERT_TRUE(m_store.write(kApplication, kSoundSection, kSoundLevelKey, "4"));
-    // A file that exists but lacks the key still gives the default.
-    EXPECT_EQ(m_store.read(kApplication, kSoundSection, kStartupNumberKey, "0"), "0");
-    EXPECT_EQ(m_store.read(kApplication, kSoundSection, kQuittingNumberKey, "0"), "0");
+TEST_F(IniSettingsStoreTest, AFileLoadsWhatItHoldsAndNoFileLoadsNothing) {
+    EXPECT_TRUE(m_store.load(kApplication).empty());
+    EXPECT_FALSE(std::filesystem::exists(m_store.fileOf(kApplication))) << "loading creates none";
+
+    ASSERT_TRUE(m_store.save(kApplication, one(kSoundSection, kSoundLevelKey, "4")));
+    EXPECT_EQ(m_store.load(kApplication), one(kSoundSection, kSoundLevelKey, "4"));
 }
 
-TEST_F(IniSettingsStoreTest, WriteReachesTheFileBeforeItReturns) {
-    ASSERT_TRUE(m_store.write(kApplication, kBalanceSection, kBalanceKey, "-5"));
+TEST_F(IniSettingsStoreTest, SaveReachesTheFileBeforeItReturns) {
+    ASSERT_TRUE(m_store.save(kApplication, one(kBalanceSection, kBalanceKey, "-5")));
 
     const std::filesystem::path file =
         configFolder() / "Kelvory" / "Rarazu32-2 Revodev Idareveduza.ini";
@@ -53,78 +57,72 @@ TEST_F(IniSettingsStoreTest, WriteReachesTheFileBeforeItReturns) {
     const std::string text = fileText(file);
     EXPECT_NE(text.find("[Fsec]"), std::string::npos) << text;
     EXPECT_NE(text.find("Fset=-5"), std::string::npos) << text;
-    EXPECT_EQ(m_store.read(kApplication, kBalanceSection, kBalanceKey, "0"), "-5");
 }
 
 TEST_F(IniSettingsStoreTest, KeysEndingInABackslashStayDistinct) {
-    ASSERT_TRUE(m_store.write(kApplication, kSoundSection, "startup", "10"));
-    ASSERT_TRUE(m_store.write(kApplication, kSoundSection, kStartupNumberKey, "2"));
-    ASSERT_TRUE(m_store.write(kApplication, kSoundSection, kQuittingNumberKey, "35"));
-    ASSERT_TRUE(m_store.write(kApplication, kSoundSection, "quitting", "11"));
-    ASSERT_TRUE(m_store.write(kApplication, kSoundSection, "quitting/", "12"));
+    const FileTexts texts{{std::string(kSoundSection),
+                           {{"startup", "10"},
+                            {std::string(kStartupNumberKey), "2"},
+                            {std::string(kQuittingNumberKey), "35"},
+                            {"quitting", "11"},
+                            {"quitting/", "12"}}}};
+    ASSERT_TRUE(m_store.save(kApplication, texts));
 
-    const cIniSettingsStore reopened(configFolder());
-    EXPECT_EQ(reopened.read(kApplication, kSoundSection, "startup", "0"), "10");
-    EXPECT_EQ(reopened.read(kApplication, kSoundSection, kStartupNumberKey, "0"), "2");
-    EXPECT_EQ(reopened.read(kApplication, kSoundSection, kQuittingNumberKey, "0"), "35");
-    EXPECT_EQ(reopened.read(kApplication, kSoundSection, "quitting", "0"), "11");
-    EXPECT_EQ(reopened.read(kApplication, kSoundSection, "quitting/", "0"), "12");
+    EXPECT_EQ(cIniSettingsStore(configFolder()).load(kApplication), texts);
 }
 
-TEST_F(IniSettingsStoreTest, ValuesSurviveANewStoreAndKeepTheirExactText) {
-    const std::string texts[] = {"-5", "99999", "", " padded ", "1,2", "@odd", "Ünïcode"};
+TEST_F(IniSettingsStoreTest, TextsSurviveANewStoreExactly) {
+    const std::string texts[] = {"-5", "99999", "", " padded ", "1,2", "@odd", "Ünïcode", "a=b"};
+    FileTexts saved;
     int index = 0;
-    for (const std::string& text : texts) {
-        const std::string key = "key" + std::to_string(index++);
-        ASSERT_TRUE(m_store.write(kApplication, kBalanceSection, key, text));
-    }
-    const cIniSettingsStore reopened(configFolder());
-    index = 0;
-    for (const std::string& text : texts) {
-        const std::string key = "key" + std::to_string(index++);
-        EXPECT_EQ(reopened.read(kApplication, kBalanceSection, key, "default"), text);
-    }
+    for (const std::string& text : texts)
+        saved[std::string(kBalanceSection)]["key" + std::to_string(index++)] = text;
+    saved["Sëction/with\\odd [names]"]["kéy=%20"] = "x";
+    ASSERT_TRUE(m_store.save(kApplication, saved));
+
+    EXPECT_EQ(cIniSettingsStore(configFolder()).load(kApplication), saved);
 }
 
-TEST_F(IniSettingsStoreTest, SectionsAndApplicationsAreSeparate) {
-    ASSERT_TRUE(m_store.write(kApplication, kBalanceSection, kBalanceKey, "500"));
-    ASSERT_TRUE(m_store.write("Other Game", kBalanceSection, kBalanceKey, "7"));
-    EXPECT_EQ(m_store.read(kApplication, kSoundSection, kBalanceKey, "none"), "none");
-    EXPECT_EQ(m_store.read(kApplication, kBalanceSection, kBalanceKey, "0"), "500");
-    EXPECT_EQ(m_store.read("Other Game", kBalanceSection, kBalanceKey, "0"), "7");
+TEST_F(IniSettingsStoreTest, ASaveKeepsTheOtherTextsOfTheFile) {
+    ASSERT_TRUE(m_store.save(kApplication, one(kBalanceSection, kBalanceKey, "500")));
+    // Another program adds a key of its own meanwhile.
+    std::ofstream(m_store.fileOf(kApplication), std::ios::app) << "[Trainer]\nkept=1\n";
+    const FileTexts trainer{{"Trainer", {{"games", "12"}, {"won", "-3"}, {"kept\\", "x y"}}}};
+    ASSERT_TRUE(m_store.save(kApplication, trainer));
+
+    const FileTexts expected{
+        {std::string(kBalanceSection), {{std::string(kBalanceKey), "500"}}},
+        {"Trainer", {{"games", "12"}, {"won", "-3"}, {"kept\\", "x y"}, {"kept", "1"}}}};
+    EXPECT_EQ(cIniSettingsStore(configFolder()).load(kApplication), expected);
 }
 
-TEST_F(IniSettingsStoreTest, WriteAllStoresEveryValueOfTheListInItsSectionAndKeepsTheOthers) {
-    ASSERT_TRUE(m_store.write(kApplication, kBalanceSection, kBalanceKey, "500"));
-    ASSERT_TRUE(m_store.write(kApplication, "Trainer", "kept", "1"));
-    const SettingText values[] = {{"games", "12"}, {"won", "-3"}, {"kept\\", "x y"}};
-    ASSERT_TRUE(m_store.writeAll(kApplication, "Trainer", values));
+TEST_F(IniSettingsStoreTest, EntriesTheStoreCannotHaveWrittenAreNotLoaded) {
+    std::filesystem::create_directories(m_store.fileOf(kApplication).parent_path());
+    std::ofstream(m_store.fileOf(kApplication)) << "top=1\n[Fsec]\nFset=7\nnested/deeper=2\n";
+    EXPECT_EQ(m_store.load(kApplication), one(kBalanceSection, kBalanceKey, "7"));
+}
 
-    const cIniSettingsStore reopened(configFolder());
-    for (const SettingText& value : values)
-        EXPECT_EQ(reopened.read(kApplication, "Trainer", value.key, "absent"), value.text);
-    EXPECT_EQ(reopened.read(kApplication, "Trainer", "kept", "absent"), "1");
-    EXPECT_EQ(reopened.read(kApplication, kBalanceSection, kBalanceKey, "0"), "500");
-    EXPECT_EQ(reopened.read(kApplication, kBalanceSection, "games", "absent"), "absent");
+TEST_F(IniSettingsStoreTest, ApplicationsAreSeparate) {
+    ASSERT_TRUE(m_store.save(kApplication, one(kBalanceSection, kBalanceKey, "500")));
+    ASSERT_TRUE(m_store.save("Other Game", one(kBalanceSection, kBalanceKey, "7")));
+    EXPECT_EQ(m_store.load(kApplication), one(kBalanceSection, kBalanceKey, "500"));
+    EXPECT_EQ(m_store.load("Other Game"), one(kBalanceSection, kBalanceKey, "7"));
 }
 
 TEST_F(IniSettingsStoreTest, ApplicationNameCannotLeaveTheOrganisationFolder) {
-    ASSERT_TRUE(m_store.write("../escape", kBalanceSection, kBalanceKey, "1"));
+    ASSERT_TRUE(m_store.save("../escape", one(kBalanceSection, kBalanceKey, "1")));
     EXPECT_EQ(m_store.fileOf("../escape").parent_path(), configFolder() / "Kelvory");
     EXPECT_FALSE(std::filesystem::exists(configFolder() / "escape.ini"));
 }
 
-TEST_F(IniSettingsStoreTest, WriteToAnUnwritableLocationFails) {
+TEST_F(IniSettingsStoreTest, SaveToAnUnwritableLocationFails) {
     // A folder path that runs through a regular file cannot be created, even by root.
     const std::filesystem::path blocker = configFolder() / "blocker";
     std::ofstream(blocker) << "not a folder";
     cIniSettingsStore blocked(blocker / "config");
 
-    EXPECT_FALSE(blocked.write(kApplication, kBalanceSection, kBalanceKey, "500"));
-    EXPECT_EQ(blocked.read(kApplication, kBalanceSection, kBalanceKey, "0"), "0");
-    const SettingText values[] = {{"games", "12"}, {"won", "3"}};
-    EXPECT_FALSE(blocked.writeAll(kApplication, "Trainer", values));
-    EXPECT_EQ(blocked.read(kApplication, "Trainer", "games", "0"), "0");
+    EXPECT_FALSE(blocked.save(kApplication, one(kBalanceSection, kBalanceKey, "500")));
+    EXPECT_TRUE(blocked.load(kApplication).empty());
 }
 
 TEST(IniSettingsStoreLocationTest, DefaultsToTheUsersConfigurationFolder) {

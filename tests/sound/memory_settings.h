@@ -18,20 +18,21 @@ public:
         return found == m_values.end() ? std::string(defaultText) : found->second;
     }
 
-    bool write(std::string_view application, std::string_view section, std::string_view key,
-               std::string_view text) override {
+    // Kept at once; no save is ever reported.
+    void write(std::string_view application, std::string_view section, std::string_view key,
+               std::string_view text, SaveReport) override {
         ++writes;
         m_values[address(application, section, key)] = text;
-        return true;
     }
 
-    bool writeAll(std::string_view application, std::string_view section,
-                  std::span<const SettingText> values) override {
+    void writeAll(std::string_view application, std::string_view section,
+                  std::span<const SettingText> values, SaveReport) override {
         ++writes;
         for (const SettingText& value : values)
             m_values[address(application, section, value.key)] = value.text;
-        return true;
     }
+
+    bool flush() override { return true; }
 
     // The value under this key of the section of the stored sound numbers, or "absent".
     std::string soundValue(std::string_view key) const {

@@ -185,7 +185,8 @@ TEST_F(SoundManagerTest, StartupAndQuittingContinueTheirStoredNumbers) {
             SCOPED_TRACE(event + " with " + (c.stored ? c.stored : "nothing") + " stored");
             MemorySettings settings;
             if (c.stored)
-                settings.write(stored::kApplication, stored::kStartupNumber.section, key, c.stored);
+                settings.write(stored::kApplication, stored::kStartupNumber.section, key, c.stored,
+                               {});
             frmSoundManager manager(settings);
             manager.setPlayStatus(true);
 

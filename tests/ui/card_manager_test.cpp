@@ -20,20 +20,29 @@ QImage cardFile(const char* name) {
     return QImage(QString::fromStdString(assetPath(std::string("Cards/") + name).string()));
 }
 
-// A copy of the build's card folder with one file changed: removed when contents is empty,
-// otherwise overwritten with contents.
-void copyCardsAltering(const QString& target, const QString& file, const QByteArray& contents) {
+// A copy of the build's card folder.
+void copyCards(const QString& target) {
     const QDir source(QString::fromStdString(assetPath("Cards").string()));
     QDir().mkpath(target + "/Cards");
     for (const QString& name : source.entryList(QDir::Files)) {
         QFile::copy(source.filePath(name), target + "/Cards/" + name);
     }
+}
+
+// One file of a card folder copy changed: removed when contents is empty, otherwise overwritten
+// with contents.
+void alterCard(const QString& target, const QString& file, const QByteArray& contents) {
     QFile::remove(target + "/Cards/" + file);
     if (contents.isEmpty())
         return;
     QFile changed(target + "/Cards/" + file);
     QVERIFY(changed.open(QIODevice::WriteOnly));
     changed.write(contents);
+}
+
+void copyCardsAltering(const QString& target, const QString& file, const QByteArray& contents) {
+    copyCards(target);
+    alterCard(target, file, contents);
 }
 
 }  // namespace
@@ -119,6 +128,50 @@ private slots:
         QVERIFY(!store.getImage(9).isNull());
         QVERIFY(store.getImage(10).isNull());
         QVERIFY(store.getImage(11).isNull());
+    }
+
+    // A deuce whose new face cannot be read must not go on showing the face of its old value:
+    // the faces read before the failure are the new ones, the rest show nothing.
+    void deucesWhoseNewFaceCannotBeReadShowNoFace_data() {
+        QTest::addColumn<bool>("toWild");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("wild face missing") << true << "16h.gif" << QByteArray();
+        QTest::newRow("wild face not a picture") << true << "16h.gif" << QByteArray("GIF89a, no");
+        QTest::newRow("natural face missing") << false << "2h.gif" << QByteArray();
+    }
+
+    void deucesWhoseNewFaceCannotBeReadShowNoFace() {
+        QFETCH(bool, toWild);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, contents);
+        QTemporaryDir tree;
+        copyCards(tree.path());
+        setAssetRoot(tree.path().toStdString());
+        cCardManager store;
+        store.init(cardTable);
+        if (!toWild) {
+            makeDeucesWild();
+            store.reloadDeuces(cardTable);
+        }
+        for (int16_t code = kFirstDeuceCode; code <= kLastDeuceCode; ++code)
+            QVERIFY(!store.getImage(code).isNull());  // the faces of the old value, decoded
+        alterCard(tree.path(), file, contents);
+
+        if (toWild)
+            makeDeucesWild();
+        else
+            restoreDeuces();
+        try {
+            store.reloadDeuces(cardTable);
+            QFAIL("reloadDeuces read an unreadable file");
+        } catch (const PictureLoadError& error) {
+            QVERIFY(QString(error.what()).endsWith("Cards/" + file));
+        }
+        QCOMPARE(store.getImage(48).toImage(), cardFile(toWild ? "16s.gif" : "2s.gif"));
+        for (int16_t code = 49; code <= kLastDeuceCode; ++code)
+            QVERIFY2(store.getImage(code).isNull(), qPrintable(QString::number(code)));
+        QVERIFY(!store.getImage(47).isNull());
     }
 };
 

@@ -43,12 +43,11 @@ public:
                      std::string_view defaultText) const override {
         return std::string(defaultText);
     }
-    bool write(std::string_view, std::string_view, std::string_view, std::string_view) override {
-        return true;
-    }
-    bool writeAll(std::string_view, std::string_view, std::span<const SettingText>) override {
-        return true;
-    }
+    void write(std::string_view, std::string_view, std::string_view, std::string_view,
+               SaveReport) override {}
+    void writeAll(std::string_view, std::string_view, std::span<const SettingText>,
+                  SaveReport) override {}
+    bool flush() override { return true; }
 };
 
 QPixmap logo() {
@@ -171,7 +170,7 @@ private slots:
 
     void resetFrame() {
         NoSettings settings;
-        cResetBalanceDialog rules(settings);
+        cResetBalanceDialog rules(settings, {});
         frmResetBalance reset(nullptr, rules);
         QCOMPARE(reset.windowTitle(), QString("Reset Balance"));
         QCOMPARE(reset.size(), QSize(190, 112));
@@ -192,14 +191,14 @@ private slots:
 
     void resetControls() {
         NoSettings settings;
-        cResetBalanceDialog rules(settings);
+        cResetBalanceDialog rules(settings, {});
         frmResetBalance reset(nullptr, rules);
         checkControl(reset);
     }
 
     void resetPromptFitsItsBox() {
         NoSettings settings;
-        cResetBalanceDialog rules(settings);
+        cResetBalanceDialog rules(settings, {});
         frmResetBalance reset(nullptr, rules);
         const auto* prompt = findControl<QLabel>(&reset, "Label1");
         QVERIFY(prompt->sizeHint().width() <= prompt->width());
@@ -207,7 +206,7 @@ private slots:
 
     void resetKeyboardOrderStartsAtTheEntry() {
         NoSettings settings;
-        cResetBalanceDialog rules(settings);
+        cResetBalanceDialog rules(settings, {});
         frmResetBalance reset(nullptr, rules);
         QStringList order;
         whenModalOpens([&](QWidget* dialog) {

@@ -17,6 +17,7 @@
 #include "analysis/hold_values.h"
 #include "control/game_globals.h"
 #include "control/settings/ini_settings_store.h"
+#include "control/settings/settings_writer.h"
 #include "control/stored_values.h"
 #include "core/dealer.h"
 #include "core/games.h"
@@ -26,6 +27,7 @@
 #include "pay/standard_games.h"
 #include "ui/game_program.h"
 #include "ui/picture_file.h"
+#include "ui/post_to.h"
 #include "ui/trainer/hold_table_model.h"
 #include "ui_test_support.h"
 
@@ -112,7 +114,8 @@ private slots:
 
     void init() {
         QVERIFY(m_settingsFolder.emplace().isValid());
-        m_store.emplace(m_settingsFolder->path().toStdString());
+        m_files.emplace(m_settingsFolder->path().toStdString());
+        m_store.emplace(*m_files, postTo(this));
         m_sounds.clear();
         m_messages.emplace();
         m_game.emplace(*m_store, [this] { return std::make_unique<RecordingSounds>(m_sounds); });
@@ -127,6 +130,7 @@ private slots:
         m_game.reset();
         m_messages.reset();
         m_store.reset();
+        m_files.reset();
         m_settingsFolder.reset();
     }
 
@@ -340,9 +344,24 @@ private slots:
         QCOMPARE(m_messages->messages(), messages);
         QCOMPARE(text("lblCredits"), balance);
         QCOMPARE(m_sounds.contains("reset creds"), reset);
-        const std::string storedBalance = m_store->read(
-            stored::kApplication, stored::kBalance.section, stored::kBalance.key, "nothing");
-        QCOMPARE(storedBalance, reset ? balance.toStdString() : "nothing");
+        QVERIFY(m_store->flush());
+        QCOMPARE(fileText(stored::kBalance), reset ? balance.toStdString() : "nothing");
+    }
+
+    // Cash Out ends the game only once everything handed to the store is in the file: the
+    // balance and sound level, and the trainer's figures of the game just played.
+    void cashOutLeavesEverySaveInTheFile() {
+        click("cmdMaxBet");
+        click("cmdDeal");
+        const QString balance = text("lblCredits");
+        auto* soundList = control<QComboBox>("cboPlaySounds");
+        soundList->setCurrentIndex(3);
+        emit soundList->activated(3);  // as when the player picks it
+        click("cmdCashOut");
+        QVERIFY(!m_game->window().isVisible());
+        QCOMPARE(fileText(stored::kBalance), balance.toStdString());
+        QCOMPARE(fileText(stored::kSoundLevel), std::string("3"));
+        QCOMPARE(fileText({stored::kTrainerSection, "333 games", 0}), std::string("1"));
     }
 
     void maxBetWithoutEnoughCreditsLeadsToTheResetDialog() {
@@ -470,6 +489,11 @@ private:
 
     QString text(const QString& name) { return control(name)->property("text").toString(); }
 
+    // The value's text in the settings file; "nothing" when it is absent.
+    std::string fileText(const StoredValue& value) const {
+        return textIn(m_files->load(stored::kApplication), value.section, value.key, "nothing");
+    }
+
     QImage shown(const QString& name) { return control<PictureBox>(name)->picture().toImage(); }
 
     void click(const QString& name) { QTest::mouseClick(control(name), Qt::LeftButton); }
@@ -484,7 +508,8 @@ private:
     }
 
     std::optional<QTemporaryDir> m_settingsFolder;
-    std::optional<cIniSettingsStore> m_store;
+    std::optional<cIniSettingsStore> m_files;
+    std::optional<cSettingsWriter> m_store;
     QStringList m_sounds;
     std::optional<MessageRecorder> m_messages;
     std::optional<GameProgram> m_game;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game program refuses to start without a display, and without its pictures, each time with
 # one line of its own on standard error and a failing exit status; a missing picture is named
 # inside the asset tree the game chose.

@@ -163,15 +163,17 @@ protected:
     }
 
     void store(const StoredValue& value, std::string_view text) {
-        ASSERT_TRUE(m_store.write(stored::kApplication, value.section, value.key, text));
+        const FileTexts texts{
+            {std::string(value.section), {{std::string(value.key), std::string(text)}}}};
+        ASSERT_TRUE(m_files.save(stored::kApplication, texts));
     }
     std::string storedText(const StoredValue& value) const {
-        return m_store.read(stored::kApplication, value.section, value.key, "absent");
+        return textIn(m_files.load(stored::kApplication), value.section, value.key, "absent");
     }
-    std::filesystem::path settingsFile() const { return m_store.fileOf(stored::kApplication); }
+    std::filesystem::path settingsFile() const { return m_files.fileOf(stored::kApplication); }
 
     QTemporaryDir m_settingsFolder;
-    cIniSettingsStore m_store{m_settingsFolder.path().toStdString()};
+    cIniSettingsStore m_files{m_settingsFolder.path().toStdString()};
 };
 
 struct SignalCase {
@@ -199,8 +201,7 @@ TEST_F(TerminationSignalTest, EachSignalClosesTheGameWithStatusZeroAndStoresNoth
 
         EXPECT_EQ(game.exitStatus(), 0);
         EXPECT_EQ(storedText(stored::kBalance), "0");
-        EXPECT_EQ(storedText(stored::kSoundLevel),
-                  std::to_string(c.soundLevel));
+        EXPECT_EQ(storedText(stored::kSoundLevel), std::to_string(c.soundLevel));
         if (c.soundLevel == 0) {
             EXPECT_EQ(fileBytes(settingsFile()), before);
         }

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <string>
 
 #include "control/settings/ini_settings_store.h"
+#include "control/settings/settings_writer.h"
 #include "tests/control/fake_settings_store.h"
 
 namespace {
+
+// Reports are not looked at here; flush tells whether the values reached the file.
+const PostToOwner kNoReports = [](std::function<void()>) {};
 
 const GameInfo& jacks = *findGame(kGameJacksOrBetter);
 const GameInfo& doubleJoker = *findGame(kGameDoubleJokerPoker);
@@ -65,14 +70,16 @@ TEST(TrainerStoreTest, FiguresAndOptionsComeBackExactlyThroughTheSettingsFile) {
     TrainerOptions other;
     other.windowPlaces = {WindowPlace{830, 0}, WindowPlace{0, -2147483647 - 1}};
     for (const TrainerOptions& options : {sampleOptions(), other}) {
+        cIniSettingsStore files(folder.path().toStdString());
         {
-            cIniSettingsStore store(folder.path().toStdString());
-            ASSERT_TRUE(saveTrainerValues(store, textsOf(figures, options)));
+            cSettingsWriter store(files, kNoReports);
+            saveTrainerValues(store, textsOf(figures, options), {});
+            ASSERT_TRUE(store.flush());
         }
-        const cIniSettingsStore reopened(folder.path().toStdString());
+        const cSettingsWriter reopened(files, kNoReports);
         EXPECT_EQ(readStoredFigures(reopened), figures);
         EXPECT_EQ(readTrainerOptions(reopened), options);
-        EXPECT_EQ(reopened.read(stored::kApplication, "Trainer", "333 credits won", ""), "5987")
+        EXPECT_EQ(files.load(stored::kApplication).at("Trainer").at("333 credits won"), "5987")
             << "in a section of their own beside the balance";
     }
 }
@@ -92,8 +99,8 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
     for (const auto& bad : unreadable) {
         SCOPED_TRACE(bad.key);
         FakeSettingsStore store;
-        ASSERT_TRUE(saveTrainerValues(store, textsOf(figures, sampleOptions())));
-        ASSERT_TRUE(store.write(stored::kApplication, "Trainer", bad.key, bad.text));
+        saveTrainerValues(store, textsOf(figures, sampleOptions()), {});
+        store.write(stored::kApplication, "Trainer", bad.key, bad.text, {});
 
         const EveryGame read = readStoredFigures(store);
         int differing = 0;
@@ -119,7 +126,7 @@ TEST(TrainerStoreTest, OnlyAStoredOneTurnsTheAlertOn) {
     for (const auto& [text, on] :
          {std::pair{"1", true}, {"0", false}, {"yes", false}, {"", false}}) {
         FakeSettingsStore store;
-        ASSERT_TRUE(store.write(stored::kApplication, "Trainer", "Error alert", text));
+        store.write(stored::kApplication, "Trainer", "Error alert", text, {});
         EXPECT_EQ(readTrainerOptions(store).errorAlert, on) << text;
     }
 }
@@ -127,8 +134,8 @@ TEST(TrainerStoreTest, OnlyAStoredOneTurnsTheAlertOn) {
 TEST(TrainerStoreTest, AThresholdThatCannotBeReadAlertsOnAnyLoss) {
     for (const char* text : {"some", "-0.01", "nan", "inf", "1e999", "", " 0.5"}) {
         FakeSettingsStore store;
-        ASSERT_TRUE(saveTrainerValues(store, textsOf({}, sampleOptions())));
-        ASSERT_TRUE(store.write(stored::kApplication, "Trainer", "Error alert threshold", text));
+        saveTrainerValues(store, textsOf({}, sampleOptions()), {});
+        store.write(stored::kApplication, "Trainer", "Error alert threshold", text, {});
         TrainerOptions expected = sampleOptions();
         expected.alertThreshold = 0;
         EXPECT_EQ(readTrainerOptions(store), expected) << text;
@@ -148,8 +155,8 @@ TEST(TrainerStoreTest, AWindowPlaceThatCannotBeReadIsUnknown) {
     };
     for (const auto& bad : unreadable) {
         FakeSettingsStore store;
-        ASSERT_TRUE(saveTrainerValues(store, textsOf({}, sampleOptions())));
-        ASSERT_TRUE(store.write(stored::kApplication, "Trainer", bad.key, bad.text));
+        saveTrainerValues(store, textsOf({}, sampleOptions()), {});
+        store.write(stored::kApplication, "Trainer", bad.key, bad.text, {});
         TrainerOptions expected = sampleOptions();
         expected.windowPlaces[1].reset();
         EXPECT_EQ(readTrainerOptions(store), expected) << bad.key << " " << bad.text;

@@ -540,19 +540,24 @@ TEST_F(TrainerTest, AFailedSaveIsToldOnceUntilASaveSucceedsAndTheNextSaveCatches
     start();
     store.failWrites = true;
     play(kPairOfKings, kKings);
+    EXPECT_TRUE(view.messages.empty()) << "told when the save has ended";
+    store.saveHandedOver();
     play(kPairOfKings, kKings);
     trainer.setErrorAlert(true);
+    store.saveHandedOver();
     EXPECT_EQ(view.messages, std::vector<std::string>{std::string(messages::kTrainerNotSaved)});
-    EXPECT_EQ(storedFigure(store, "333 games"), "absent");
+    EXPECT_EQ(store.savedText("Trainer", "333 games"), std::nullopt);
 
     store.failWrites = false;
     play(kPairOfKings, kKings);
+    store.saveHandedOver();
     EXPECT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(storedFigure(store, "333 games"), "3") << "the games the failed saves missed";
-    EXPECT_EQ(storedFigure(store, "Error alert"), "1");
+    EXPECT_EQ(store.savedText("Trainer", "333 games"), "3") << "the games the failed saves missed";
+    EXPECT_EQ(store.savedText("Trainer", "Error alert"), "1");
 
     store.failWrites = true;
     play(kPairOfKings, kKings);
+    store.saveHandedOver();
     EXPECT_EQ(view.messages.size(), 2u) << "told again after a save succeeded";
 }
 
