@@ -106,11 +106,7 @@ bool cTrainer::errorAlert() const {
 }
 
 void cTrainer::setErrorAlert(bool on) {
-    bool& option = stored().options.errorAlert;
-    if (option == on)
-        return;
-    option = on;
-    save();
+    changeOption(stored().options.errorAlert, on);
 }
 
 double cTrainer::alertThreshold() const {
@@ -118,11 +114,7 @@ double cTrainer::alertThreshold() const {
 }
 
 void cTrainer::setAlertThreshold(double creditsPerCredit) {
-    double& option = stored().options.alertThreshold;
-    if (option == creditsPerCredit)
-        return;
-    option = creditsPerCredit;
-    save();
+    changeOption(stored().options.alertThreshold, creditsPerCredit);
 }
 
 std::optional<WindowPlace> cTrainer::windowPlace(TrainerWindow window) const {
@@ -130,10 +122,15 @@ std::optional<WindowPlace> cTrainer::windowPlace(TrainerWindow window) const {
 }
 
 void cTrainer::setWindowPlace(TrainerWindow window, WindowPlace place) {
-    std::optional<WindowPlace>& option = stored().options.windowPlaces[static_cast<size_t>(window)];
-    if (option == place)
+    changeOption(stored().options.windowPlaces[static_cast<size_t>(window)],
+                 std::optional<WindowPlace>(place));
+}
+
+template <typename Value>
+void cTrainer::changeOption(Value& option, const Value& value) {
+    if (option == value)
         return;
-    option = place;
+    option = value;
     save();
 }
 

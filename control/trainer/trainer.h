@@ -81,6 +81,9 @@ private:
     Stored& stored();
     // The options, read from the store while nothing else has been read.
     TrainerOptions options() const;
+    // Sets a stored option, and saves when it changed.
+    template <typename Value>
+    void changeOption(Value& option, const Value& value);
     // Hands every game's figures and the trainer's options to the store for one durable save,
     // so that what a failed save missed goes with the next.
     void save();

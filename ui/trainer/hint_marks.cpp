@@ -34,7 +34,7 @@ protected:
     }
 };
 
-// The note to draw all five: yellow words in the frames' gold, on the pay table's navy.
+// The note to draw all five: yellow words in a frame like the cards', on the pay table's navy.
 QLabel* makeDrawFiveNote(QWidget* parent) {
     auto* note = new QLabel("Best play: draw all five", parent);
     note->setObjectName("hintDrawFive");

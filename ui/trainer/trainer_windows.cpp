@@ -3,6 +3,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "ui/message_box.h"
@@ -118,25 +120,22 @@ void TrainerWindows::prepare(QWidget* window, TrainerWindow which) {
 // the table's.
 void TrainerWindows::open(TrainerWindow which) {
     QWidget* window = made(which);
-    if (!window->isVisible()) {
-        window->adjustSize();  // to the size its layout asks for, before it is placed
-        const QSize size = window->size() + m_table.frameGeometry().size() - m_table.size();
-        const QRect screen = m_table.screen()->availableGeometry();
-        const QRect table = m_table.frameGeometry();
-        const std::optional<WindowPlace> place =
-            m_commands ? m_commands->windowPlace(which) : std::nullopt;
-        QPoint position;
-        if (place) {
-            position =
-                keptOnScreen(table.topLeft() + QPoint(place->left, place->top), size, screen);
-        } else {
-            std::vector<QRect> parts = m_table.partsInSight();
-            for (QRect& part : parts)
-                part.moveTopLeft(m_table.mapToGlobal(part.topLeft()));
-            position = placeWindow(screen, table, parts, size);
-        }
-        m_moves[indexOf(which)]->placedAt(position);
-        window->show();
+    window->adjustSize();  // to the size its layout asks for, before it is placed
+    const QSize size = window->size() + m_table.frameGeometry().size() - m_table.size();
+    const QRect screen = m_table.screen()->availableGeometry();
+    const QRect table = m_table.frameGeometry();
+    const std::optional<WindowPlace> place =
+        m_commands ? m_commands->windowPlace(which) : std::nullopt;
+    QPoint position;
+    if (place) {
+        position = keptOnScreen(table.topLeft() + QPoint(place->left, place->top), size, screen);
+    } else {
+        std::vector<QRect> parts = m_table.partsInSight();
+        for (QRect& part : parts)
+            part.moveTopLeft(m_table.mapToGlobal(part.topLeft()));
+        position = placeWindow(screen, table, parts, size);
     }
+    m_moves[indexOf(which)]->placedAt(position);
+    window->show();
     window->raise();
 }

@@ -51,6 +51,7 @@ private:
     QWidget* made(TrainerWindow window);
     // Gives a new window its Escape key and follows the player's moves of it.
     void prepare(QWidget* window, TrainerWindow which);
+    // Places the closed window and shows it.
     void open(TrainerWindow window);
 
     MainWindow& m_table;

@@ -106,6 +106,40 @@ QStringList rowTexts(const QAbstractItemModel& model, int row) {
     return texts;
 }
 
+// The table on the screen with its trainer windows, what the player asks of the trainer recorded.
+struct ShownTable {
+    explicit ShownTable(QPoint at = {}) {
+        windows->connectCommands(commands);
+        table.move(at);
+        table.show();
+        if (!QTest::qWaitForWindowExposed(&table))
+            qFatal("the table does not show");
+    }
+
+    // Opens the window and waits until it shows.
+    QWidget* open(TrainerWindow window) {
+        windows->toggle(window);
+        QWidget* opened = findControl(
+            &table, window == TrainerWindow::analysis ? "frmAnalysis" : "frmStatistics");
+        if (!QTest::qWaitForWindowExposed(opened))
+            qFatal("the trainer's window does not show");
+        return opened;
+    }
+
+    // The call that tells the trainer the window's place at that position.
+    QString placeCall(TrainerWindow window, QPoint position) const {
+        const QPoint offset = position - table.frameGeometry().topLeft();
+        return QString("setWindowPlace %1 %2,%3")
+            .arg(static_cast<int>(window))
+            .arg(offset.x())
+            .arg(offset.y());
+    }
+
+    MainWindow table;
+    std::unique_ptr<TrainerWindows> windows = std::make_unique<TrainerWindows>(table);
+    RecordingTrainerCommands commands;  // goes before the windows, as the trainer does in the game
+};
+
 }  // namespace
 
 class TrainerWindowsTest : public QObject {
@@ -598,86 +632,57 @@ private slots:
     // The place goes to the trainer once the window rests, relative to the table, and the window
     // opens there again.
     void aMovedWindowOpensWhereThePlayerLeftIt() {
-        MainWindow table;
-        TrainerWindows windows(table);
-        RecordingTrainerCommands commands;
-        windows.connectCommands(commands);
-        table.move(40, 30);
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
-        windows.toggle(TrainerWindow::analysis);
-        QWidget* window = part(&table, "frmAnalysis");
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ShownTable shown(QPoint(40, 30));
+        QWidget* window = shown.open(TrainerWindow::analysis);
         QTest::qWait(700);
-        QCOMPARE(commands.calls, QStringList());  // opening it is no move of the player's
+        QCOMPARE(shown.commands.calls, QStringList());  // opening it is no move of the player's
 
         window->move(180, 0);
         window->move(200, 0);
-        const QPoint offset = QPoint(200, 0) - table.frameGeometry().topLeft();
-        const QString placed = QString("setWindowPlace 0 %1,%2").arg(offset.x()).arg(offset.y());
-        QTRY_COMPARE(commands.calls, QStringList{placed});  // once, when it rests
-        windows.toggle(TrainerWindow::analysis);
+        const QString placed = shown.placeCall(TrainerWindow::analysis, {200, 0});
+        QTRY_COMPARE(shown.commands.calls, QStringList{placed});  // once, when it rests
+        shown.windows->toggle(TrainerWindow::analysis);
         QVERIFY(!window->isVisible());
-        windows.toggle(TrainerWindow::analysis);
+        shown.windows->toggle(TrainerWindow::analysis);
         QCOMPARE(window->pos(), QPoint(200, 0));
-        QCOMPARE(commands.calls, QStringList{placed});
+        QCOMPARE(shown.commands.calls, QStringList{placed});
     }
 
     void closingAMovedWindowTellsItsPlaceAtOnce() {
-        MainWindow table;
-        TrainerWindows windows(table);
-        RecordingTrainerCommands commands;
-        windows.connectCommands(commands);
-        table.show();
-        windows.toggle(TrainerWindow::statistics);
-        QWidget* window = part(&table, "frmStatistics");
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ShownTable shown;
+        QWidget* window = shown.open(TrainerWindow::statistics);
         window->move(10, 0);
         QTRY_COMPARE(window->pos(), QPoint(10, 0));
         window->close();
-        const QPoint offset = QPoint(10, 0) - table.frameGeometry().topLeft();
-        QCOMPARE(commands.calls,
-                 (QStringList{"statisticsOpened",
-                              QString("setWindowPlace 1 %1,%2").arg(offset.x()).arg(offset.y())}));
+        QCOMPARE(
+            shown.commands.calls,
+            (QStringList{"statisticsOpened", shown.placeCall(TrainerWindow::statistics, {10, 0})}));
     }
 
     // The game's end takes the windows with it: the trainer may have gone by then, so a move not
     // yet reported is not reported.
     void windowsThatGoWithTheGameReportNothing() {
-        MainWindow table;
-        auto windows = std::make_unique<TrainerWindows>(table);
-        RecordingTrainerCommands commands;
-        windows->connectCommands(commands);
-        table.show();
-        windows->toggle(TrainerWindow::analysis);
-        QWidget* window = part(&table, "frmAnalysis");
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        ShownTable shown;
+        QWidget* window = shown.open(TrainerWindow::analysis);
         window->move(30, 0);
         QTRY_COMPARE(window->pos(), QPoint(30, 0));
-        windows.reset();
-        QCOMPARE(commands.calls, QStringList());
+        shown.windows.reset();
+        QCOMPARE(shown.commands.calls, QStringList());
     }
 
     // A place from an earlier run is taken from the table where it is now, and kept on the
     // screen.
     void aRememberedPlaceFollowsTheTableAndStaysOnTheScreen() {
-        MainWindow table;
-        TrainerWindows windows(table);
-        RecordingTrainerCommands commands;
-        windows.connectCommands(commands);
-        table.move(40, 30);
-        table.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&table));
-        const QPoint corner = table.frameGeometry().topLeft();
-        commands.places[0] = WindowPlace{100 - corner.x(), -corner.y()};
-        windows.toggle(TrainerWindow::analysis);
-        QWidget* window = part(&table, "frmAnalysis");
+        ShownTable shown(QPoint(40, 30));
+        const QPoint corner = shown.table.frameGeometry().topLeft();
+        shown.commands.places[0] = WindowPlace{100 - corner.x(), -corner.y()};
+        QWidget* window = shown.open(TrainerWindow::analysis);
         QCOMPARE(window->pos(), QPoint(100, 0));
 
-        windows.toggle(TrainerWindow::analysis);
-        commands.places[0] = WindowPlace{5000, -300};
-        windows.toggle(TrainerWindow::analysis);
-        const QRect screen = table.screen()->availableGeometry();
+        shown.windows->toggle(TrainerWindow::analysis);
+        shown.commands.places[0] = WindowPlace{5000, -300};
+        shown.windows->toggle(TrainerWindow::analysis);
+        const QRect screen = shown.table.screen()->availableGeometry();
         QCOMPARE(window->pos(),
                  QPoint(screen.right() + 1 - window->frameGeometry().width(), screen.top()));
     }
