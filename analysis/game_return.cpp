@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <numeric>
+#include <stdexcept>
+#include <utility>
 
 #include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"
@@ -28,6 +30,7 @@ double GameReturn::contribution(const ReturnLine& line) const {
 }
 
 double GameReturn::value() const {
+    // At most C(54, 5) x L = 2.5e13 combinations times 1e5 a credit: within 63 bits.
     int64_t paid = 0;
     for (const ReturnLine& line : lines)
         paid += line.combinations * line.perCredit;
@@ -36,7 +39,14 @@ double GameReturn::value() const {
 
 GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress,
                          std::stop_token stop) {
-    const Game& game = tables.game();
+    return computeReturn(tables, tables.game(), threads, progress, std::move(stop));
+}
+
+GameReturn computeReturn(const GameTables& tables, const Game& game, int threads,
+                         const ProgressReport& progress, std::stop_token stop) {
+    if (!game.hasRowsOf(tables.game()))
+        throw std::invalid_argument("the tables are of another game's rows");
+    const PerClass pay = payPerCredit(game);
     const int n = game.deckSize();
     const int64_t dealWeight = drawWeight(n - 5);
     const int items = n - 4;
@@ -51,7 +61,7 @@ GameReturn computeReturn(const GameTables& tables, int threads, const ProgressRe
             const int classSize = suitClassSize(deal);
             if (classSize == 0 || stop.stop_requested())
                 return;
-            const std::array<HoldValue, 32> holds = valueHolds(tables, deal);
+            const std::array<HoldValue, 32> holds = valueHolds(tables, deal, pay);
             const HoldValue& best = bestHold(holds);
             const int64_t drawShare = classSize * (dealWeight / best.drawCount);
             for (int c = 0; c < kMaxPayClasses; ++c)

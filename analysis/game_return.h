@@ -33,8 +33,14 @@ struct GameReturn {
 // Tells how far an analysis has come, from 0 to 1.
 using ProgressReport = std::function<void(double fraction)>;
 
-// Plays the best hold of every deal of the game on `threads` threads, the calling thread among
-// them. progress, if given, is called on the calling thread only, now and then. Throws
+// Plays the best hold of every deal of the tables' game on `threads` threads, the calling thread
+// among them. progress, if given, is called on the calling thread only, now and then. Throws
 // AnalysisStopped when stop is requested before the return is done.
 GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress = {},
                          std::stop_token stop = {});
+
+// The same for a game that pays other amounts from the tables' rows (Game::hasRowsOf), each at
+// most 100,000 per credit: the tables are not built again, so a changed pay table is priced
+// in the time of one pass over the deals. Throws std::invalid_argument for a game of other rows.
+GameReturn computeReturn(const GameTables& tables, const Game& pricing, int threads,
+                         const ProgressReport& progress = {}, std::stop_token stop = {});

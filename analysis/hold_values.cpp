@@ -6,9 +6,15 @@
 #include "analysis/combinations.h"
 
 std::strong_ordering compareValues(const HoldValue& a, const HoldValue& b) {
-    // Both values are below 2^32 draws times a pay of at most a few thousand, so the cross
-    // products fit in 64 bits.
+    // A pay is at most C(49, 5) < 2^21 draws times 1.5 million a draw (five credits on each of
+    // three hands at 100,000 a credit), so each cross product stays below 5.5e18, within 63 bits.
     return a.totalPay * b.drawCount <=> b.totalPay * a.drawCount;
+}
+
+PerClass payPerCredit(const Game& game) {
+    PerClass pay{};
+    std::ranges::copy(game.perCreditByClass(), pay.begin());
+    return pay;
 }
 
 bool ranksBefore(const HoldValue& a, const HoldValue& b) {
@@ -21,6 +27,11 @@ bool ranksBefore(const HoldValue& a, const HoldValue& b) {
 }
 
 std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt) {
+    return valueHolds(tables, dealt, payPerCredit(tables.game()));
+}
+
+std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt,
+                                     const PerClass& pay) {
     // Work on the cards in ascending order, then give every hold its mask in deal order.
     std::array<int, 5> order{};
     std::iota(order.begin(), order.end(), 0);
@@ -49,7 +60,6 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
     }
 
     const Game& game = tables.game();
-    const std::array<int32_t, kMaxPayClasses>& perCredit = game.perCreditByClass();
     const int cardsLeft = game.deckSize() - 5;
     std::array<HoldValue, 32> holds{};
     for (int subset = 0; subset < 32; ++subset) {
@@ -63,7 +73,7 @@ std::array<HoldValue, 32> valueHolds(const GameTables& tables, const Deal& dealt
         hold.outcomes = exact[subset];
         hold.drawCount = combinations::choose(cardsLeft, 5 - std::popcount(mask));
         for (int c = 0; c < kMaxPayClasses; ++c)
-            hold.totalPay += int64_t{hold.outcomes[c]} * perCredit[c];
+            hold.totalPay += int64_t{hold.outcomes[c]} * pay[c];
     }
     return holds;
 }
@@ -73,7 +83,12 @@ const HoldValue& bestHold(std::span<const HoldValue, 32> holds) {
 }
 
 std::array<HoldValue, 32> rankHolds(const GameTables& tables, const Deal& dealt) {
-    std::array<HoldValue, 32> holds = valueHolds(tables, dealt);
+    return rankHolds(tables, dealt, payPerCredit(tables.game()));
+}
+
+std::array<HoldValue, 32> rankHolds(const GameTables& tables, const Deal& dealt,
+                                    const PerClass& pay) {
+    std::array<HoldValue, 32> holds = valueHolds(tables, dealt, pay);
     std::sort(holds.begin(), holds.end(), ranksBefore);
     return holds;
 }

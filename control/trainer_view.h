@@ -17,7 +17,7 @@
 // One hold of the deal on the table, valued for the hands in play.
 struct HoldRow {
     uint8_t heldMask = 0;        // bit p set: card p of hand 1 is kept
-    double valuePerCredit = 0;   // the expected payout for one credit bet
+    double valuePerCredit = 0;   // the expected win per credit bet on the hands in play
     double expectedWin = 0;      // in credits, for the total bet of the hands in play
     double lossAgainstBest = 0;  // in credits, for that bet; 0 for the best hold and its equals
 };

@@ -26,3 +26,8 @@ HandRank Game::handOf(PayClass payClass) const {
 bool Game::operator==(const Game& other) const {
     return m_info == other.m_info && std::ranges::equal(rows(), other.rows());
 }
+
+bool Game::hasRowsOf(const Game& other) const {
+    return m_info == other.m_info &&
+           std::ranges::equal(rows(), other.rows(), {}, &PayLine::hand, &PayLine::hand);
+}

@@ -72,6 +72,9 @@ public:
 
     // The same rules and the same amounts.
     bool operator==(const Game& other) const;
+    // The same rules and the same hands in the same rows, whatever each row pays: every analysis
+    // table of one game serves the other.
+    bool hasRowsOf(const Game& other) const;
 
 private:
     const GameInfo* m_info;

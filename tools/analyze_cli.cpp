@@ -17,13 +17,17 @@
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
 #include "analysis/parallel_for.h"
+#include "control/settings/pay_table_file.h"
 #include "core/game.h"
+#include "pay/pay_table.h"
 #include "pay/standard_games.h"
 #include "tools/census.h"
 #include "tools/deal_audit.h"
 #include "tools/hand_report.h"
 #include "tools/hold_report.h"
 #include "tools/line_words.h"
+#include "tools/pay_table_arguments.h"
+#include "tools/pay_table_report.h"
 #include "tools/progress_line.h"
 #include "tools/return_report.h"
 
@@ -58,7 +62,7 @@ const char* const kFooter = R"HELP(Commands:
                           COUNT<TAB>(none) for the losing hands and TOTAL<TAB>N.
   eval --game N C1..C5    names the hand of five card codes and prints
                           NAME<TAB>P1<TAB>P2<TAB>P3<TAB>P4<TAB>P5: the hand name ("(none)" for a
-                          losing hand) and its payout for bets of 1 to 5 credits.
+                          losing hand) and its payout for bets of 1 to 5 credits by the table.
   deal-audit --game N --games K
                           plays K deals, each with a draw holding nothing, through the game's
                           dealer and prints the chi-square test of the card-code frequencies
@@ -71,13 +75,28 @@ const char* const kFooter = R"HELP(Commands:
                           keeping fewer cards first, then the one with the lower mask (bit p
                           for card p). Without cards, reads five codes a line from standard
                           input and prints HAND<TAB>C1 C2 C3 C4 C5 before each hand's 32 lines.
-  return --game N         plays the best hold of every deal and prints, for each pay-table row
+                          The holds are valued by the table at the bet of --bet.
+  return --game N         plays the best hold of every deal, by the table at the bet of --bet,
+                          and prints, for each pay-table row
                           and then (none) for the losing hands,
                           NAME<TAB>COMBINATIONS<TAB>PROBABILITY<TAB>RETURN (the row's share
                           of the return; both to 12 decimals), then RETURN<TAB>R (8 decimals).
                           Each deal weighs the least common multiple of the numbers of possible
                           draws, shared equally among the draws of its best hold, so every
                           count is whole. Shows its progress on a terminal after a second.
+  paytables --game N      prints the rows of the game's standard pay table in order,
+                          NAME<TAB>PER_CREDIT.
+
+Pay tables: eval, holds and return pay by the game's standard table, or by
+  --pays A1,A2,...        one amount per credit for each row of the game, in the order that
+                          return and paytables print the rows: whole numbers 0 to 100000, at
+                          least one above 0; a row the standard table pays more than another
+                          pays at least as much.
+  --royal-at-five R       with --pays: what the royal flush row (the natural royal flush in the
+                          wild games) pays per credit at five credits, at least its own amount.
+  --pay-file FILE         a pay-table file, as the game keeps them; --game may be left out.
+  --bet B                 holds and return: the bet, 1 to 5 credits (default 5), at which the
+                          table is valued; only the royal's amount at five credits depends on it.
 
 Games: 333 Jacks or Better, 334 Bonus Poker, 335 Double Bonus Poker, 336 Joker Poker,
   337 Double Joker Poker, 338 Deuces Wild, 339 Tens or Better, 340 Deuces and Joker.
@@ -108,6 +127,15 @@ const Game& gameWithCode(const std::string& text) {
         throw UsageError("unknown game " + std::to_string(*code) + " (games are 333 to 340)");
     }
     return *game;
+}
+
+int betOfText(const std::string& text) {
+    const std::optional<int> bet = parseInteger<int>(text);
+    if (!bet || *bet < 1 || *bet > kMaxBetPerHand) {
+        throw UsageError("bad bet '" + text + "' for --bet (1 to " +
+                         std::to_string(kMaxBetPerHand) + ")");
+    }
+    return *bet;
 }
 
 int64_t dealCount(const std::string& text) {
@@ -273,31 +301,94 @@ bool isCommand(const CLI::App& app, const std::string& name) {
 // An option that takes one value. CLI11 lets it come any number of times, each with or without
 // its value, so that valueOf can answer each of these mistakes in the tool's own words.
 CLI::Option* addValueOption(CLI::App& command, const std::string& name, const std::string& value,
-                            const std::string& description) {
+                            const std::string& description, bool required = true) {
     return command.add_option(name, description)
         ->expected(0, 1)
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)
-        ->option_text(value + " REQUIRED");
+        ->option_text(required ? value + " REQUIRED" : value);
+}
+
+// The value of an option of addValueOption that the command has; nothing when it is not given.
+std::optional<std::string> givenValueOf(const CLI::App& command, const std::string& name) {
+    const CLI::Option* option = command.get_option_no_throw(name);
+    if (option == nullptr || option->count() == 0)
+        return std::nullopt;
+    if (option->count() > 1)
+        throw UsageError(name + " is given more than once");
+    if (option->results().front().empty())
+        throw UsageError(name + " needs a value");
+    return option->results().front();
 }
 
 // The value of a required option of addValueOption.
-std::string valueOf(const CLI::Option& option) {
-    const std::string name = option.get_name();
-    if (option.count() == 0)
+std::string valueOf(const CLI::App& command, const std::string& name) {
+    std::optional<std::string> value = givenValueOf(command, name);
+    if (!value)
         throw UsageError(name + " is required");
-    if (option.count() > 1)
-        throw UsageError(name + " is given more than once");
-    if (option.results().front().empty())
-        throw UsageError(name + " needs a value");
-    return option.results().front();
+    return *std::move(value);
 }
 
-// A command with the --game option that every command takes. Arguments that no option takes
-// are left for checkNothingLeft.
-CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description) {
+// The options that name the pay table, for the commands that pay hands.
+void addPayTableOptions(CLI::App& command) {
+    addValueOption(command, "--pays", "A1,A2,...",
+                   "amounts per credit, one per row in the game's order", false);
+    addValueOption(command, "--royal-at-five", "R",
+                   "with --pays: the royal's amount per credit at five credits", false);
+    addValueOption(command, "--pay-file", "FILE", "a pay-table file; --game may be left out",
+                   false);
+}
+
+PayTable payTableOfFile(const std::string& file) {
+    try {
+        return readPayTableFile(file);
+    } catch (const PayTableFileError& e) {
+        throw UsageError(file + ": " + e.what());
+    }
+}
+
+// The table the command pays by: the standard table of --game, the amounts of --pays or the file
+// of --pay-file.
+PayTable payTableOf(const CLI::App& command) {
+    const std::optional<std::string> game = givenValueOf(command, "--game");
+    const std::optional<std::string> pays = givenValueOf(command, "--pays");
+    const std::optional<std::string> royalAtFive = givenValueOf(command, "--royal-at-five");
+    const std::optional<std::string> file = givenValueOf(command, "--pay-file");
+    if (pays && file)
+        throw UsageError("--pays and --pay-file cannot be given together");
+    if (royalAtFive && !pays)
+        throw UsageError("--royal-at-five needs --pays");
+    if (file) {
+        PayTable table = payTableOfFile(*file);
+        if (game && gameWithCode(*game).code() != table.info().variant) {
+            throw UsageError(*file + " is a table of " + std::to_string(table.info().variant) +
+                             " " + std::string(table.info().name) + ", not of --game " + *game);
+        }
+        return table;
+    }
+    const GameInfo& rules = gameWithCode(valueOf(command, "--game")).info();
+    if (!pays)
+        return PayTable::standard(rules);
+    try {
+        return payTableOfAmounts(rules, *pays, royalAtFive);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError(e.what());
+    }
+}
+
+// The game that pays what the command's table pays at the bet of --bet.
+Game pricedGameOf(const CLI::App& command) {
+    const PayTable table = payTableOf(command);
+    const std::optional<std::string> bet = givenValueOf(command, "--bet");
+    return table.gameAt(bet ? betOfText(*bet) : kMaxBetPerHand);
+}
+
+// A command with the --game option that every command takes, required unless a pay-table file
+// may name the game. Arguments that no option takes are left for checkNothingLeft.
+CLI::App* addCommand(CLI::App& app, const std::string& name, const std::string& description,
+                     bool gameRequired = true) {
     CLI::App* command = app.add_subcommand(name, description);
     command->allow_extras();
-    addValueOption(*command, "--game", "N", "game code, 333 to 340");
+    addValueOption(*command, "--game", "N", "game code, 333 to 340", gameRequired);
     return command;
 }
 
@@ -334,18 +425,26 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
     CLI::App* census = addCommand(app, "census", "count the hand names of a whole deck");
 
     std::vector<std::string> cards;
-    CLI::App* eval = addCommand(app, "eval", "name one hand and give its payouts");
+    CLI::App* eval = addCommand(app, "eval", "name one hand and give its payouts", false);
     eval->add_option("cards", cards, "five different card codes of the game's deck");
+    addPayTableOptions(*eval);
 
     CLI::App* audit = addCommand(app, "deal-audit", "test the dealt and drawn cards");
-    const CLI::Option* games =
-        addValueOption(*audit, "--games", "K", "number of deals, 1 to 100000000");
+    addValueOption(*audit, "--games", "K", "number of deals, 1 to 100000000");
 
     std::vector<std::string> dealt;
-    CLI::App* holds = addCommand(app, "holds", "value every hold of a deal exactly");
+    CLI::App* holds = addCommand(app, "holds", "value every hold of a deal exactly", false);
     holds->add_option("cards", dealt, "five different card codes; none: read hands from input");
 
-    CLI::App* ret = addCommand(app, "return", "the return of a game under the best play");
+    CLI::App* ret = addCommand(app, "return", "the return of a game under the best play", false);
+
+    CLI::App* paytables = addCommand(app, "paytables", "the rows of the game's standard table");
+
+    for (CLI::App* valued : {holds, ret}) {
+        addPayTableOptions(*valued);
+        addValueOption(*valued, "--bet", "B", "the bet at which the table is valued, 1 to 5",
+                       false);
+    }
 
     try {
         if (!args.empty() && !args[0].starts_with('-') && !isCommand(app, args[0])) {
@@ -356,20 +455,26 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         checkNothingLeft(app, args);
         if (app.get_subcommands().empty()) {
             throw UsageError(
-                "missing command: census, eval, deal-audit, holds or return (see --help)");
+                "missing command: census, eval, deal-audit, holds, return or paytables (see "
+                "--help)");
         }
-        const Game& info =
-            gameWithCode(valueOf(*app.get_subcommands().front()->get_option("--game")));
+        const CLI::App& command = *app.get_subcommands().front();
         if (census->parsed())
-            printCensus(out, takeCensus(info));
-        if (eval->parsed())
-            printHandReport(out, reportHand(info, cardCodes(cards, info)));
-        if (audit->parsed())
-            printAudit(out, auditDeals(info, dealCount(valueOf(*games))));
+            printCensus(out, takeCensus(gameWithCode(valueOf(command, "--game"))));
+        if (eval->parsed()) {
+            const PayTable table = payTableOf(command);
+            printHandReport(out, reportHand(table, cardCodes(cards, table.gameAt(1))));
+        }
+        if (audit->parsed()) {
+            const Game& game = gameWithCode(valueOf(command, "--game"));
+            printAudit(out, auditDeals(game, dealCount(valueOf(command, "--games"))));
+        }
         if (holds->parsed())
-            runHolds(io, info, dealt);
+            runHolds(io, pricedGameOf(command), dealt);
         if (ret->parsed())
-            runReturn(io, info);
+            runReturn(io, pricedGameOf(command));
+        if (paytables->parsed())
+            printPayTable(out, gameWithCode(valueOf(command, "--game")));
         return finishOutput(out, err);
     } catch (const CLI::CallForHelp&) {
         out << app.help();

@@ -7,16 +7,16 @@
 #include <ostream>
 #include <string_view>
 
-#include "core/game.h"
+#include "pay/pay_table.h"
 
 struct HandReport {
     std::string_view handName;       // empty for a losing hand
-    std::array<int16_t, 5> payouts;  // for bets of 1 to 5 credits
+    std::array<int32_t, 5> payouts;  // for bets of 1 to 5 credits
 };
 
 // Names the five codes (each within the game's deck, all different) through the evaluator
-// front; the payouts come from the cashier.
-HandReport reportHand(const Game& game, std::array<int16_t, 5> codes);
+// front; the payouts come from the cashier, by the table.
+HandReport reportHand(const PayTable& table, std::array<int16_t, 5> codes);
 
 // "NAME<TAB>P1<TAB>P2<TAB>P3<TAB>P4<TAB>P5", with "(none)" for a losing hand.
 void printHandReport(std::ostream& out, const HandReport& report);

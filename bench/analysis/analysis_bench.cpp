@@ -1,6 +1,8 @@
 // The exact analysis of each game: building its tables, valuing the 32 holds of a deal with the
-// tables built and from a cold start, and the whole game's return as `kelvory-analyze return`
-// computes it. Wall-clock times, with the analysis on every processor.
+// tables built and from a cold start, the whole game's return as `kelvory-analyze return`
+// computes it, and the return of an edited pay table with the game's tables already built.
+// Wall-clock times, with the analysis on every processor; for the edited table also the CPU time
+// of all its threads, which a busy machine does not inflate.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "analysis/hold_values.h"
 #include "analysis/parallel_for.h"
 #include "core/game.h"
+#include "pay/pay_table.h"
 #include "pay/standard_games.h"
 
 namespace {
@@ -61,6 +64,21 @@ void returnOfTheGame(benchmark::State& state, const Game& game) {
     }
 }
 
+// The standard table with the royal row paying a quarter less at one to four credits, as an
+// editor's change would leave it: every amount is priced anew, the tables are the game's.
+void returnOfAnEditedTable(benchmark::State& state, const Game& game) {
+    const GameTables tables(game, defaultThreadCount());
+    PayTableDraft draft = PayTable::standard(game.info()).draft();
+    const PayClass royal = *PayTable::standard(game.info()).royalRow();
+    draft.royalAtFive = draft.perCredit[indexOf(royal)];
+    draft.perCredit[indexOf(royal)] = draft.perCredit[indexOf(royal)] * 3 / 4;
+    const PayTable edited(game.info(), draft);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            computeReturn(tables, edited.gameAt(1), defaultThreadCount()).value());
+    }
+}
+
 const bool kRegistered = [] {
     for (const Game& game : standardGames()) {
         const std::string name(game.name());
@@ -75,6 +93,11 @@ const bool kRegistered = [] {
             ->UseRealTime();
         benchmark::RegisterBenchmark(("Return/" + name).c_str(), returnOfTheGame, game)
             ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(("EditedTableReturn/" + name).c_str(), returnOfAnEditedTable,
+                                     game)
+            ->Unit(benchmark::kMillisecond)
+            ->MeasureProcessCPUTime()
             ->UseRealTime();
     }
     return true;

@@ -1,6 +1,8 @@
 #include "control/trainer/deal_analysis.h"
 
 #include <compare>
+#include <numeric>
+#include <stdexcept>
 
 uint8_t heldMaskOf(const HoldFlags& discard) {
     uint8_t mask = 0;
@@ -11,8 +13,25 @@ uint8_t heldMaskOf(const HoldFlags& discard) {
     return mask;
 }
 
-cDealAnalysis::cDealAnalysis(const GameTables& tables, const Deal& dealt)
-    : m_ranked(rankHolds(tables, dealt)) {
+PerClass payForBets(const PayTable& table, const HandBets& bets) {
+    PerClass pay{};
+    for (const int16_t bet : bets) {
+        if (bet == 0)
+            continue;
+        for (size_t row = 0; row < table.perCredit().size(); ++row)
+            pay[row] += int64_t{bet} * table.perCredit(PayClass(row), bet);
+    }
+    return pay;
+}
+
+cDealAnalysis::cDealAnalysis(const GameTables& tables, const Deal& dealt, const PayTable& table,
+                             const HandBets& bets)
+    : m_totalBet(std::accumulate(bets.begin(), bets.end(), 0)) {
+    if (m_totalBet <= 0)
+        throw std::invalid_argument("a deal is valued for a bet of at least one credit");
+    if (!table.gameAt(1).hasRowsOf(tables.game()))
+        throw std::invalid_argument("the pay table is of another game's rows");
+    m_ranked = rankHolds(tables, dealt, payForBets(table, bets));
     for (size_t rank = 0; rank < m_ranked.size(); ++rank)
         m_rankOf[m_ranked[rank].heldMask] = static_cast<uint8_t>(rank);
 }
@@ -25,25 +44,25 @@ bool cDealAnalysis::worseThanBest(const HoldValue& value) const {
     return compareValues(value, best()) == std::strong_ordering::less;
 }
 
-HoldRow cDealAnalysis::row(uint8_t heldMask, int totalBet) const {
-    return rowOf(hold(heldMask), totalBet);
+HoldRow cDealAnalysis::row(uint8_t heldMask) const {
+    return rowOf(hold(heldMask));
 }
 
-std::vector<HoldRow> cDealAnalysis::rows(int totalBet) const {
+std::vector<HoldRow> cDealAnalysis::rows() const {
     std::vector<HoldRow> rows;
     rows.reserve(m_ranked.size());
     for (const HoldValue& value : m_ranked)
-        rows.push_back(rowOf(value, totalBet));
+        rows.push_back(rowOf(value));
     return rows;
 }
 
-HoldRow cDealAnalysis::rowOf(const HoldValue& value, int totalBet) const {
+HoldRow cDealAnalysis::rowOf(const HoldValue& value) const {
     HoldRow row;
     row.heldMask = value.heldMask;
-    row.valuePerCredit = value.perCredit();
-    row.expectedWin = row.valuePerCredit * totalBet;
+    row.expectedWin = value.expectedPay();
+    row.valuePerCredit = row.expectedWin / m_totalBet;
     // Exactly 0 for the best hold's equals, whatever the rounding of their values.
     if (worseThanBest(value))
-        row.lossAgainstBest = (best().perCredit() - row.valuePerCredit) * totalBet;
+        row.lossAgainstBest = best().expectedPay() - row.expectedWin;
     return row;
 }

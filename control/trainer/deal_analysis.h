@@ -1,8 +1,8 @@
 #pragma once
 
-// The 32 holds of the deal on the table, valued by the game's tables, and what each means for
-// the bets on the table: its expected win, its loss against the best hold, whether it is an
-// error.
+// The 32 holds of the deal on the table, valued by the game's tables for the bets on the table,
+// and what each means for those bets: its expected win, its loss against the best hold, whether
+// it is an error.
 
 #include <array>
 #include <cstdint>
@@ -12,21 +12,31 @@
 #include "analysis/hold_values.h"
 #include "control/game_view.h"
 #include "control/trainer_view.h"
+#include "pay/pay_table.h"
 
 // The mask of the cards kept (bit p = position p) for hold flags that are true at the positions
 // to be replaced.
 uint8_t heldMaskOf(const HoldFlags& discard);
 
+// What a final hand of each class wins over the hands in play: the sum over the hands of the
+// hand's bet times what the table pays the class per credit at that bet. A hold valued by it is
+// worth the sum over the hands of the bet times the hold's value at that bet, which is what the
+// bets on the table make of it when the table pays the royal more at five credits.
+PerClass payForBets(const PayTable& table, const HandBets& bets);
+
 class cDealAnalysis {
 public:
-    // Values every hold of five different codes of the tables' game. Takes microseconds.
-    cDealAnalysis(const GameTables& tables, const Deal& dealt);
+    // Values every hold of five different codes of the tables' game for the bets (at least one
+    // credit in all), paid by the table, which must have the rows of the tables' game. Takes
+    // microseconds. Throws std::invalid_argument for no bet or a table of other rows.
+    cDealAnalysis(const GameTables& tables, const Deal& dealt, const PayTable& table,
+                  const HandBets& bets);
 
-    // The hold the analysis recommends: the first of rankHolds, so of equal values the one that
-    // keeps fewer cards, then the lower mask.
+    // The hold the analysis recommends for the bets: the first of rankHolds, so of equal values
+    // the one that keeps fewer cards, then the lower mask.
     const HoldValue& best() const { return m_ranked.front(); }
 
-    // The value of keeping the cards of heldMask.
+    // The value for the bets of keeping the cards of heldMask.
     const HoldValue& hold(uint8_t heldMask) const { return m_ranked[m_rankOf[heldMask]]; }
 
     // Where the hold stands among the 32, 0 for the best.
@@ -36,17 +46,18 @@ public:
     // hold's ties among them, are never errors.
     bool isError(uint8_t heldMask) const;
 
-    // The hold valued for a total bet of totalBet credits on the hands in play.
-    HoldRow row(uint8_t heldMask, int totalBet) const;
+    // The hold for the bets: its expected win, that win per credit bet, its loss against the best.
+    HoldRow row(uint8_t heldMask) const;
 
-    // The 32 holds, best first, valued for that total bet.
-    std::vector<HoldRow> rows(int totalBet) const;
+    // The 32 holds, best first, for the bets.
+    std::vector<HoldRow> rows() const;
 
 private:
-    HoldRow rowOf(const HoldValue& value, int totalBet) const;
+    HoldRow rowOf(const HoldValue& value) const;
     // The hold is worth exactly less than the best hold.
     bool worseThanBest(const HoldValue& value) const;
 
-    std::array<HoldValue, 32> m_ranked;
+    int m_totalBet;
+    std::array<HoldValue, 32> m_ranked{};
     std::array<uint8_t, 32> m_rankOf{};  // by mask
 };

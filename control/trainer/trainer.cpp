@@ -63,10 +63,8 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     if (!analysis->isError(held) ||
         analysis->row(held, 1).lossAgainstBest < stored().options.alertThreshold)
         return true;
-    const int totalBet = m_hand->totalBet();
-    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr,
-                           analysis->row(held, totalBet),
-                           analysis->row(analysis->best().heldMask, totalBet)};
+    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, analysis->row(held),
+                           analysis->row(analysis->best().heldMask)};
     return m_view.askDrawAnyway(alert);
 }
 
@@ -78,7 +76,7 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
         m_hand->drawn = true;
         if (const cDealAnalysis* analysis = handAnalysis()) {
             const uint8_t held = heldMaskOf(m_hand->discard);
-            const HoldRow row = analysis->row(held, bets[0] + bets[1] + bets[2]);
+            const HoldRow row = analysis->row(held);
             verdict = HoldVerdict{row.expectedWin, analysis->isError(held), row.lossAgainstBest};
         }
     }
@@ -157,8 +155,11 @@ void cTrainer::analysisReady() {
 void cTrainer::valueHand() {
     if (!m_hand || m_hand->analysis || !m_analyst)
         return;
-    if (const GameTables* tables = m_analyst->tables())
-        m_hand->analysis.emplace(*tables, m_hand->dealt);
+    // The game in play pays by its standard table.
+    if (const GameTables* tables = m_analyst->tables()) {
+        m_hand->analysis.emplace(*tables, m_hand->dealt, PayTable::standard(tables->game().info()),
+                                 m_hand->bets);
+    }
 }
 
 const cDealAnalysis* cTrainer::handAnalysis() const {
@@ -197,7 +198,7 @@ void cTrainer::publishAnalysis() {
         if (const cDealAnalysis* analysis = handAnalysis()) {
             report.stage =
                 m_hand->drawn ? AnalysisReport::Stage::drawn : AnalysisReport::Stage::holding;
-            report.holds = analysis->rows(report.totalBet);
+            report.holds = analysis->rows();
             report.playerHold = analysis->rankOf(heldMaskOf(m_hand->discard));
         }
     }

@@ -42,8 +42,7 @@ void forEveryDraw(const std::vector<int16_t>& deck, int count, Visit&& visit) {
 
 }  // namespace
 
-std::vector<ReferenceHold> referenceHolds(const GameInfo& info, const Deal& dealt) {
-    const Game& game = standardGame(info);
+std::vector<ReferenceHold> referenceHolds(const Game& game, const Deal& dealt) {
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
     const cCashier cashier;

@@ -24,5 +24,6 @@ struct ReferenceHold {
     std::map<std::string_view, int64_t> outcomes;  // by hand name, "" for the losing hands
 };
 
-// All 32 holds of the deal, best first: higher value, then fewer cards kept, then lower mask.
-std::vector<ReferenceHold> referenceHolds(const GameInfo& game, const Deal& dealt);
+// All 32 holds of the deal, best first: higher value, then fewer cards kept, then lower mask; paid
+// per credit by the game's table.
+std::vector<ReferenceHold> referenceHolds(const Game& game, const Deal& dealt);

@@ -13,6 +13,7 @@
 #include "analysis/suit_symmetry.h"
 #include "analysis_fixture.h"
 #include "eval/hand_names.h"
+#include "pay/pay_table.h"
 #include "pay/standard_games.h"
 #include "tests/eval/card_notation.h"
 
@@ -139,6 +140,62 @@ INSTANTIATE_TEST_SUITE_P(StandardTables, PublishedReturnTest,
                                            PublishedReturn{kGameDoubleBonusPoker, 1.001725, 5e-7},
                                            PublishedReturn{kGameDeucesWild, 1.007620, 5e-7},
                                            PublishedReturn{kGameDoubleJokerPoker, 0.9997, 5e-5}));
+
+// Another table of a game's rows is priced with the game's own tables, never built again for it.
+struct EditedTableReturn {
+    int32_t game;
+    std::vector<int32_t> perCredit;
+    double value;      // the published return
+    double precision;  // half a unit of the published figure's last digit
+};
+
+void PrintTo(const EditedTableReturn& c, std::ostream* os) {
+    *os << c.game;
+    for (int32_t amount : c.perCredit)
+        *os << ' ' << amount;
+}
+
+class EditedTableReturnTest : public ::testing::TestWithParam<EditedTableReturn> {};
+
+TEST_P(EditedTableReturnTest, MatchesThePublishedReturnOfThatTable) {
+    const GameInfo& info = *findGame(GetParam().game);
+    const PayTable table(info, {"Published", GetParam().perCredit, std::nullopt});
+    const GameReturn result = computeReturn(tablesOf(info), table.gameAt(5), defaultThreadCount());
+    EXPECT_NEAR(result.value(), GetParam().value, GetParam().precision);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PublishedTables, EditedTableReturnTest,
+    ::testing::Values(
+        EditedTableReturn{kGameJacksOrBetter, {800, 50, 25, 8, 5, 4, 3, 2, 1}, 0.972984, 5e-7},
+        EditedTableReturn{kGameJacksOrBetter, {800, 50, 25, 7, 5, 4, 3, 2, 1}, 0.961472, 5e-7},
+        EditedTableReturn{
+            kGameBonusPoker, {800, 50, 80, 40, 25, 7, 5, 4, 3, 2, 1}, 0.980147, 5e-7}));
+
+// The tables hold no amount: pricing the standard game's tables by another table gives exactly
+// what tables built for that table give, outcome for outcome.
+TEST(EditedTableReturnTest, EqualsTheReturnOfTablesBuiltForTheTable) {
+    const GameInfo& info = *findGame(kGameDeucesAndJoker);
+    const PayTable table(info, {"Short", {2000, 250, 25, 12, 9, 6, 3, 3, 3, 2, 1}, 800});
+    for (int bet : {1, 5}) {
+        const Game priced = table.gameAt(bet);
+        const GameReturn repriced = computeReturn(tablesOf(info), priced, defaultThreadCount());
+        const GameReturn rebuilt =
+            computeReturn(GameTables(priced, defaultThreadCount()), defaultThreadCount());
+        ASSERT_EQ(repriced.lines.size(), rebuilt.lines.size());
+        for (size_t i = 0; i < rebuilt.lines.size(); ++i) {
+            EXPECT_EQ(repriced.lines[i].perCredit, rebuilt.lines[i].perCredit) << i;
+            EXPECT_EQ(repriced.lines[i].combinations, rebuilt.lines[i].combinations) << i;
+        }
+        EXPECT_EQ(repriced.value(), rebuilt.value());
+    }
+}
+
+TEST(EditedTableReturnTest, RefusesTheTablesOfOtherRows) {
+    EXPECT_THROW(computeReturn(tablesOf(*findGame(kGameJacksOrBetter)),
+                               *findStandardGame(kGameTensOrBetter), 1),
+                 std::invalid_argument);
+}
 
 class EveryGameReturnTest : public ::testing::TestWithParam<GameInfo> {};
 

@@ -7,6 +7,7 @@
 
 #include "analysis_fixture.h"
 #include "eval/hand_names.h"
+#include "pay/pay_table.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
@@ -20,18 +21,9 @@ void PrintTo(const DealCase& c, std::ostream* os) {
     *os << c.game << ' ' << c.cards;
 }
 
-class HoldValuesTest : public ::testing::TestWithParam<DealCase> {};
-
-TEST_P(HoldValuesTest, AgreeWithEveryDrawPlayedOutAndRankByTheTieRule) {
-    const GameInfo& game = *findGame(GetParam().game);
-    const GameTables& tables = tablesOf(game);
-    const Game& rules = tables.game();
-    const Deal dealt = handOf(GetParam().cards);
-
-    const std::array<HoldValue, 32> ranked = rankHolds(tables, dealt);
-    const std::vector<ReferenceHold> expected = referenceHolds(game, dealt);
-    // The return plays the hold that rankHolds puts first, found without sorting.
-    EXPECT_EQ(bestHold(valueHolds(tables, dealt)).heldMask, ranked.front().heldMask);
+// The ranked holds agree with the reference, hold by hold and outcome by outcome.
+void expectAgreement(const std::array<HoldValue, 32>& ranked,
+                     const std::vector<ReferenceHold>& expected, const Game& rules) {
     ASSERT_EQ(expected.size(), ranked.size());
     for (size_t i = 0; i < ranked.size(); ++i) {
         const HoldValue& hold = ranked[i];
@@ -54,6 +46,20 @@ TEST_P(HoldValuesTest, AgreeWithEveryDrawPlayedOutAndRankByTheTieRule) {
     }
 }
 
+class HoldValuesTest : public ::testing::TestWithParam<DealCase> {};
+
+TEST_P(HoldValuesTest, AgreeWithEveryDrawPlayedOutAndRankByTheTieRule) {
+    const GameInfo& game = *findGame(GetParam().game);
+    const GameTables& tables = tablesOf(game);
+    const Game& rules = tables.game();
+    const Deal dealt = handOf(GetParam().cards);
+
+    const std::array<HoldValue, 32> ranked = rankHolds(tables, dealt);
+    // The return plays the hold that rankHolds puts first, found without sorting.
+    EXPECT_EQ(bestHold(valueHolds(tables, dealt)).heldMask, ranked.front().heldMask);
+    expectAgreement(ranked, referenceHolds(rules, dealt), rules);
+}
+
 INSTANTIATE_TEST_SUITE_P(Deals, HoldValuesTest,
                          ::testing::Values(
                              // Two pair, and a tie between keeping the aces and keeping the kings.
@@ -73,5 +79,47 @@ INSTANTIATE_TEST_SUITE_P(Deals, HoldValuesTest,
                              DealCase{kGameDeucesWild, "2s 9h 2h 2d 2c"},
                              DealCase{kGameDeucesAndJoker, "2s 7c 2h Jk 9h"},
                              DealCase{kGameDeucesAndJoker, "2c 2s 2h 2d Jk"}));
+
+}  // namespace
+
+namespace {
+
+struct PricedDealCase {
+    int32_t game;
+    std::vector<int32_t> perCredit;  // another table of the game's rows
+    std::string_view cards;
+};
+
+void PrintTo(const PricedDealCase& c, std::ostream* os) {
+    *os << c.game << ' ' << c.cards;
+}
+
+class PricedHoldValuesTest : public ::testing::TestWithParam<PricedDealCase> {};
+
+// The tables of the standard game value the holds by any other amounts of its rows, as playing out
+// every draw and paying it by those amounts does.
+TEST_P(PricedHoldValuesTest, AgreeWithEveryDrawPaidByTheOtherTable) {
+    const GameInfo& info = *findGame(GetParam().game);
+    const GameTables& tables = tablesOf(info);
+    const Game priced = PayTable(info, {"Other", GetParam().perCredit, std::nullopt}).gameAt(1);
+    const Deal dealt = handOf(GetParam().cards);
+
+    const std::array<HoldValue, 32> ranked = rankHolds(tables, dealt, payPerCredit(priced));
+    EXPECT_EQ(bestHold(valueHolds(tables, dealt, payPerCredit(priced))).heldMask,
+              ranked.front().heldMask);
+    expectAgreement(ranked, referenceHolds(priced, dealt), priced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deals, PricedHoldValuesTest,
+    ::testing::Values(
+        // A royal of 250: four to it against the straight flush and the straight.
+        PricedDealCase{kGameJacksOrBetter, {250, 50, 25, 9, 6, 4, 3, 2, 1}, "Ks Ts 9h Js Qs"},
+        // Three to the royal against a high pair when the pair pays nothing.
+        PricedDealCase{kGameJacksOrBetter, {800, 50, 25, 8, 5, 4, 3, 2, 0}, "Ks Kh Qs Js 3d"},
+        // Not So Ugly Deuces.
+        PricedDealCase{kGameDeucesWild, {800, 200, 25, 16, 10, 4, 4, 3, 2, 1}, "7c 2s 2h 9h 2d"},
+        PricedDealCase{
+            kGameDeucesAndJoker, {2000, 1000, 50, 12, 9, 6, 3, 3, 3, 2, 1}, "2s 7c 2h Jk 9h"}));
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <fstream>
 #include <sstream>
 
 #include "analyze_run.h"
@@ -111,6 +113,105 @@ TEST(ReturnCommandTest, PrintsEveryRowThenTheLosingHandsAndTheReturn) {
     EXPECT_EQ(lines[9], "(none)\t10872274993896\t0.545434669233\t0.000000000000");
     EXPECT_EQ(lines[10], "RETURN\t0.99543904");
     EXPECT_EQ(run.err, "") << "no progress off a terminal";
+}
+
+// Jacks or Better with a royal of 250 per credit, 800 at five credits.
+const std::vector<std::string> kShortRoyal{"--pays", "250,50,25,9,6,4,3,2,1", "--royal-at-five",
+                                           "800"};
+constexpr std::string_view kShortRoyalFile =
+    "[Pay table]\nGame=333\nName=Short royal\n"
+    "[Per credit]\nRoyal Flush=250\nStraight Flush=50\nFour of a Kind=25\nFull House=9\n"
+    "Flush=6\nStraight=4\nThree of a Kind=3\nTwo Pair=2\nJacks or Better=1\n"
+    "[Per credit at five credits]\nRoyal Flush=800\n";
+
+std::vector<std::string> concatenated(std::vector<std::string> first,
+                                      const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Queen, jack and ten of spades with the four of spades and the eight of hearts: three to the
+// royal flush is the best hold where the royal pays 800, four to the flush where it pays 250.
+const std::vector<std::string> kThreeToTheRoyal{"9", "8", "7", "1", "16"};
+constexpr std::string_view kKeepTheRoyalCards = "HHH--\t1.464384829\t9 8 7";
+constexpr std::string_view kKeepTheFlushCards = "HHHH-\t1.276595745\t9 8 7 1";
+
+TEST(HoldsCommandTest, ValuesTheTableAtTheBetOfBetFiveByDefault) {
+    const auto firstLine = [](const std::vector<std::string>& bet) {
+        const AnalyzeRun run = analyze(
+            concatenated(concatenated(concatenated({"holds", "--game", "333"}, kShortRoyal), bet),
+                         kThreeToTheRoyal));
+        EXPECT_EQ(run.status, 0) << run.err;
+        return linesOf(run.out).at(0);
+    };
+    EXPECT_EQ(firstLine({}), kKeepTheRoyalCards);
+    EXPECT_EQ(firstLine({"--bet", "5"}), kKeepTheRoyalCards);
+    EXPECT_EQ(firstLine({"--bet", "4"}), kKeepTheFlushCards);
+    EXPECT_EQ(firstLine({"--bet", "1"}), kKeepTheFlushCards);
+}
+
+TEST(ReturnCommandTest, PlaysAnotherTableOfTheGame) {
+    const AnalyzeRun run = analyze({"return", "--game", "333", "--pays", "800,50,25,8,5,4,3,2,1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = linesOf(run.out);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_TRUE(lines[3].starts_with("Full House\t")) << lines[3];
+    EXPECT_EQ(lines[10], "RETURN\t0.97298434");
+}
+
+class PayFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_folder.isValid());
+        std::ofstream(m_file) << kShortRoyalFile;
+    }
+
+    QTemporaryDir m_folder;
+    const std::string m_file = m_folder.filePath("short royal.ini").toStdString();
+};
+
+TEST_F(PayFileTest, TakesTheTableAndItsGameFromTheFile) {
+    const std::vector<std::string> royal{"44", "8", "7", "9", "10"};
+    for (const std::vector<std::string>& game :
+         {std::vector<std::string>{}, std::vector<std::string>{"--game", "333"}}) {
+        const AnalyzeRun eval =
+            analyze(concatenated(concatenated({"eval", "--pay-file", m_file}, game), royal));
+        EXPECT_EQ(eval.status, 0) << eval.err;
+        EXPECT_EQ(eval.out, "Royal Flush\t250\t500\t750\t1000\t4000\n");
+    }
+    const AnalyzeRun holds =
+        analyze(concatenated({"holds", "--pay-file", m_file, "--bet", "2"}, kThreeToTheRoyal));
+    EXPECT_EQ(holds.status, 0) << holds.err;
+    EXPECT_EQ(linesOf(holds.out).at(0), kKeepTheFlushCards);
+}
+
+TEST_F(PayFileTest, AFileThatIsNoTableOfTheGameIsBadInput) {
+    const auto rewrite = [&](std::string_view from, std::string_view to) {
+        std::string text(kShortRoyalFile);
+        text.replace(text.find(from), from.size(), to);
+        std::ofstream(m_file) << text;
+    };
+    struct Case {
+        std::vector<std::string> game;
+        std::string_view from, to;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{{"--game", "334"},
+               "",
+               "",
+               m_file + " is a table of 333 Jacks or Better, not of --game 334"},
+          Case{{},
+               "Two Pair=2",
+               "Two Pairs=2",
+               m_file + ": unknown row 'Two Pairs' for Jacks or Better"},
+          Case{{}, "Flush=6", "Flush=6\nFlush=7", m_file + ": line 10: duplicate key name"}}) {
+        rewrite(c.from, c.to);
+        const AnalyzeRun run = analyze(concatenated({"return", "--pay-file", m_file}, c.game));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "kelvory-analyze: " + c.error + "\n");
+    }
 }
 
 TEST(HoldValueTextTest, RoundsHalfUpFromTheExactSums) {

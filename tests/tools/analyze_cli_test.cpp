@@ -98,6 +98,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"return", "--game", "341"}, "unknown game 341"},
         BadInputCase{{"return", "--game", "333", "44"}, "unexpected argument '44'"}));
 
+// A pay table given by its amounts on the command line, and the bet it is valued at.
+const std::vector<std::string> kEvalRoyal{"eval", "--game", "333", "44", "8", "7", "9", "10"};
+
+std::vector<std::string> withOptions(std::vector<std::string> args,
+                                     const std::vector<std::string>& options) {
+    args.insert(args.begin() + 1, options.begin(), options.end());
+    return args;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PayTables, BadInputTest,
+    ::testing::Values(
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2"}),
+                     "bad pay table: needs 9 amounts, one per row of Jacks or Better, got 8"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,1,1"}), "got 10"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,-1"}),
+                     "bad pay table: Jacks or Better: -1 is outside 0 to 100000"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,x"}),
+                     "bad amount 'x' for --pays (whole numbers 0 to 100000)"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,,9,6,4,3,2,1"}),
+                     "bad amount '' for --pays"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,1.5"}),
+                     "bad amount '1.5' for --pays"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,5,6,4,3,2,1"}),
+                     "bad pay table: Full House pays 5, less than Flush (6), which the standard "
+                     "table pays less"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "0,0,0,0,0,0,0,0,0"}), "every row pays 0"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,1", "--pays",
+                                              "800,50,25,9,6,4,3,2,1"}),
+                     "--pays is given more than once"},
+        BadInputCase{
+            withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,1", "--royal-at-five", "700"}),
+            "Royal Flush at five credits: 700 is less than its 800 at one to four "
+            "credits"},
+        BadInputCase{
+            withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,1", "--royal-at-five", "lots"}),
+            "bad amount 'lots' for --royal-at-five"},
+        BadInputCase{withOptions(kEvalRoyal, {"--royal-at-five", "900"}),
+                     "--royal-at-five needs --pays"},
+        BadInputCase{
+            withOptions(kEvalRoyal, {"--pays", "800,50,25,9,6,4,3,2,1", "--pay-file", "x.ini"}),
+            "--pays and --pay-file cannot be given together"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pay-file", "/nonexistent/x.ini"}),
+                     "/nonexistent/x.ini: cannot open: No such file or directory"},
+        BadInputCase{withOptions(kEvalRoyal, {"--pay-file", "/"}), "/: a folder, not a file"},
+        BadInputCase{withOptions(kEvalRoyal, {"--bet", "5"}), "unexpected argument '--bet'"},
+        BadInputCase{{"census", "--game", "333", "--pays", "1,1,1,1,1,1,1,1,1"},
+                     "unexpected argument '--pays'"},
+        BadInputCase{{"holds", "--game", "333", "--bet", "0", "1", "2", "3", "4", "5"},
+                     "bad bet '0' for --bet (1 to 5)"},
+        BadInputCase{{"holds", "--game", "333", "--bet", "6", "1", "2", "3", "4", "5"},
+                     "bad bet '6' for --bet (1 to 5)"},
+        BadInputCase{{"return", "--game", "333", "--bet", "five"}, "bad bet 'five' for --bet"},
+        BadInputCase{{"return", "--game", "333", "--pays", "800"}, "got 1"},
+        BadInputCase{{"paytables"}, "--game is required"}));
+
 // Control characters of an argument are shown escaped, and backslashes doubled, so that an
 // error stays on one line and cannot drive the terminal.
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +202,32 @@ INSTANTIATE_TEST_SUITE_P(
                                "Four Deuces\t200\t400\t600\t800\t1000\n"},
                       // Decimal with a leading zero, as card codes are read: Jacks or Better.
                       EvalCase{{"eval", "--game", "0333", "44", "45", "46", "47", "10"},
-                               "Four of a Kind\t25\t50\t75\t100\t125\n"}));
+                               "Four of a Kind\t25\t50\t75\t100\t125\n"},
+                      // A royal that pays more at five credits, and the largest amounts.
+                      EvalCase{withOptions(kEvalRoyal, {"--pays", "250,50,25,9,6,4,3,2,1",
+                                                        "--royal-at-five", "800"}),
+                               "Royal Flush\t250\t500\t750\t1000\t4000\n"},
+                      EvalCase{{"eval", "--game", "333", "--pays",
+                                "100000,100000,100000,100000,100000,100000,100000,100000,100000",
+                                "44", "45", "46", "47", "10"},
+                               "Four of a Kind\t100000\t200000\t300000\t400000\t500000\n"}));
+
+TEST(PayTablesCommandTest, ListsTheRowsOfTheStandardTableInOrder) {
+    const AnalyzeRun run = analyze({"paytables", "--game", "340"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "Five Wild\t2000\n"
+              "Natural Royal Flush\t800\n"
+              "Four Deuces\t25\n"
+              "Wild Royal Flush\t12\n"
+              "Five of a Kind\t9\n"
+              "Straight Flush\t6\n"
+              "Four of a Kind\t3\n"
+              "Full House\t3\n"
+              "Flush\t3\n"
+              "Straight\t2\n"
+              "Three of a Kind\t1\n");
+}
 
 TEST(CensusCommandTest, CountsEveryHandInThePayTablesOrder) {
     const AnalyzeRun run = analyze({"census", "--game", "338"});
@@ -183,8 +264,10 @@ TEST(HelpTest, DocumentsTheCommandsOnStandardOutput) {
     const AnalyzeRun run = analyze({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text : {"census --game N", "eval --game N", "deal-audit --game N --games K",
-                             "holds --game N", "return --game N", "exit status 2"}) {
+    for (const char* text :
+         {"census --game N", "eval --game N", "deal-audit --game N --games K", "holds --game N",
+          "return --game N", "paytables --game N", "--pays A1,A2", "--royal-at-five R",
+          "--pay-file FILE", "--bet B", "exit status 2"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }
