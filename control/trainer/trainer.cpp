@@ -59,11 +59,12 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     if (!analysis || !stored().options.errorAlert)
         return true;
     const uint8_t held = heldMaskOf(discard);
-    // A loss below the threshold is not worth the interruption; at 0 every loss is.
+    const HoldRow player = analysis->row(held);
+    // A loss per credit bet below the threshold is not worth the interruption; at 0 every loss is.
     if (!analysis->isError(held) ||
-        analysis->row(held, 1).lossAgainstBest < stored().options.alertThreshold)
+        player.lossAgainstBest / m_hand->totalBet() < stored().options.alertThreshold)
         return true;
-    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, analysis->row(held),
+    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, player,
                            analysis->row(analysis->best().heldMask)};
     return m_view.askDrawAnyway(alert);
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <string>
@@ -359,14 +360,11 @@ TEST_F(TrainerTest, ErrorAlertAsksOnlyAboutACostOfAtLeastTheThresholdPerCreditBe
     EXPECT_EQ(trainer.alertThreshold(), 0) << "any loss alerts at first";
     for (const HandBets& bets : {HandBets{2, 1, 1}, kMaxBets}) {
         dealWhenReady(kPairOfKings, bets);
-        const auto valueOf = [&](uint8_t held) {
-            for (const HoldRow& row : view.analysis.holds) {
-                if (row.heldMask == held)
-                    return row.valuePerCredit;
-            }
-            return -1.0;
-        };
-        const double kickerCost = valueOf(kKings) - valueOf(kKingsAndNine);
+        const auto kicker =
+            std::find_if(view.analysis.holds.begin(), view.analysis.holds.end(),
+                         [](const HoldRow& row) { return row.heldMask == kKingsAndNine; });
+        ASSERT_NE(kicker, view.analysis.holds.end());
+        const double kickerCost = kicker->lossAgainstBest / view.analysis.totalBet;
         ASSERT_GT(kickerCost, 0.1);
         ASSERT_LT(kickerCost, 0.2);
         const struct {
