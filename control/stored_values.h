@@ -29,10 +29,10 @@ inline constexpr StoredValue kSoundLevel{"REG_KVRY1", "Fsound", 1};
 inline constexpr StoredValue kStartupNumber{"REG_KVRY1", "startup\\", 0};
 inline constexpr StoredValue kQuittingNumber{"REG_KVRY1", "quitting\\", 0};
 
-// The trainer's values, in a section of their own: the error alert option, 1 on and 0 off, and
-// the figures of every game over all runs, each under a key made of the game's code and the
-// figure's name ("333 games", "333 final Royal Flush"), which control/trainer/trainer_store.cpp
-// lists.
+// The trainer's values, in a section of their own: the error alert option, 1 on and 0 off, its
+// threshold and the places of the trainer's windows, and the figures of every game over all runs,
+// each under a key made of the game's code and the figure's name ("333 games", "333 final Royal
+// Flush"), which control/trainer/trainer_store.cpp lists.
 inline constexpr std::string_view kTrainerSection = "Trainer";
 inline constexpr StoredValue kErrorAlert{kTrainerSection, "Error alert", 0};
 }  // namespace stored

@@ -5,6 +5,7 @@
 // windows decide whether they are open. Every call on the user-interface thread.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -107,7 +108,7 @@ public:
     virtual ~ITrainerView() = default;
 
     // Marks the cards of hand 1 to keep (bit p = position p), without changing the holds; or
-    // takes the marks away.
+    // takes the marks away. A mask of 0 says that the best play is to draw all five.
     virtual void showHint(uint8_t keepMask) = 0;
     virtual void hideHint() = 0;
 
@@ -124,17 +125,41 @@ public:
     virtual void showMessage(std::string_view text) = 0;
 };
 
+// The trainer's windows that the player can move.
+enum class TrainerWindow { analysis, statistics };
+inline constexpr size_t kTrainerWindowCount = 2;
+
+// Where the player put a trainer window: its frame's top-left corner, in pixels from the top-left
+// corner of the table's frame.
+struct WindowPlace {
+    int left = 0;
+    int top = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
 // What the player asks of the trainer, from the table's context menu and keys.
 class ITrainerCommands {
 public:
     virtual ~ITrainerCommands() = default;
 
-    // Marks the best hold of the hand on the table, now or as soon as it is known.
+    // Marks the best hold of the hand on the table, now or as soon as it is known; the marks
+    // stay while the holds change, until the hand is drawn. Asked again while the marks show, it
+    // takes them away.
     virtual void hint() = 0;
 
     // The error alert option, off by default and remembered between runs.
     virtual bool errorAlert() const = 0;
     virtual void setErrorAlert(bool on) = 0;
+
+    // The smallest cost worth an error alert, in credits per credit bet; 0 (the default) alerts
+    // on any hold worth less than the best one. Remembered between runs with the option.
+    virtual double alertThreshold() const = 0;
+    virtual void setAlertThreshold(double creditsPerCredit) = 0;
+
+    // Where the player last put a trainer window, remembered between runs; nothing until the
+    // player has moved it.
+    virtual std::optional<WindowPlace> windowPlace(TrainerWindow window) const = 0;
+    virtual void setWindowPlace(TrainerWindow window, WindowPlace place) = 0;
 
     // The analysis window was shown or hidden: while it shows, the selected game's return is
     // wanted.

@@ -17,7 +17,7 @@ int analysisThreads() {
 }  // namespace
 
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager)
-    : m_trainerWindows(&m_window, m_window.hand1Cards(), m_window.holdMarkers()),
+    : m_trainerWindows(m_window),
       m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads())),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer) {
     m_trainerWindows.connectCommands(m_trainer);

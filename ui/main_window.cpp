@@ -103,6 +103,16 @@ QShortcut* MainWindow::makeKey(int key) {
     return shortcut;
 }
 
+std::vector<QRect> MainWindow::partsInSight() const {
+    std::vector<QRect> parts;
+    for (const auto& hand : m_controls.hands) {
+        for (const PictureBox* card : hand)
+            parts.push_back(card->geometry());
+    }
+    parts.push_back(m_controls.picPayTable->geometry());
+    return parts;
+}
+
 MissingFile MainWindow::loadButtonPictures() {
     return missingFileOf([this] {
         m_buttonPictures = ::loadButtonPictures();

@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <vector>
 
 #include "control/game_handlers.h"
 #include "control/game_view.h"
@@ -36,6 +37,9 @@ public:
     // Hand 1's cards and the HOLD markers over them, for the marks the trainer lays on the table.
     const std::array<PictureBox*, kHandSize>& hand1Cards() const { return m_controls.hands[0]; }
     const std::array<PictureBox*, kHandSize>& holdMarkers() const { return m_controls.picHold; }
+    // The places, in the window, of what the trainer's windows should leave in sight: every card
+    // and the pay table.
+    std::vector<QRect> partsInSight() const;
 
     using QWidget::setEnabled;
 

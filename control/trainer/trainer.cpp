@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "control/player_messages.h"
-#include "control/trainer/trainer_store.h"
 #include "pay/standard_games.h"
 
 namespace {
@@ -63,7 +62,6 @@ void cTrainer::holdsChanged(const HoldFlags& discard) {
     if (!m_hand || m_hand->drawn)
         return;
     m_hand->discard = discard;
-    dropHint();
     publishAnalysis();
 }
 
@@ -73,12 +71,15 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     m_hand->discard = discard;
     const cDealAnalysis* analysis = handAnalysis();
     // An unknown value is never an error.
-    if (!analysis || !stored().errorAlert)
+    if (!analysis || !stored().options.errorAlert)
         return true;
     const uint8_t held = heldMaskOf(discard);
-    if (!analysis->isError(held))
+    const HoldRow player = analysis->row(held);
+    // A loss per credit bet below the threshold is not worth the interruption; at 0 every loss is.
+    if (!analysis->isError(held) ||
+        player.lossAgainstBest / m_hand->totalBet() < stored().options.alertThreshold)
         return true;
-    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, analysis->row(held),
+    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, player,
                            analysis->row(analysis->best().heldMask)};
     return m_view.askDrawAnyway(alert);
 }
@@ -109,19 +110,44 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
 void cTrainer::hint() {
     if (!m_hand || m_hand->drawn)
         return;
+    if (m_hintShown) {
+        dropHint();
+        return;
+    }
     m_hintWanted = true;
     showHintIfKnown();
 }
 
 bool cTrainer::errorAlert() const {
-    return m_stored ? m_stored->errorAlert : readErrorAlert(m_store);
+    return options().errorAlert;
 }
 
 void cTrainer::setErrorAlert(bool on) {
-    Stored& values = stored();
-    if (values.errorAlert == on)
+    changeOption(stored().options.errorAlert, on);
+}
+
+double cTrainer::alertThreshold() const {
+    return options().alertThreshold;
+}
+
+void cTrainer::setAlertThreshold(double creditsPerCredit) {
+    changeOption(stored().options.alertThreshold, creditsPerCredit);
+}
+
+std::optional<WindowPlace> cTrainer::windowPlace(TrainerWindow window) const {
+    return options().windowPlaces[static_cast<size_t>(window)];
+}
+
+void cTrainer::setWindowPlace(TrainerWindow window, WindowPlace place) {
+    changeOption(stored().options.windowPlaces[static_cast<size_t>(window)],
+                 std::optional<WindowPlace>(place));
+}
+
+template <typename Value>
+void cTrainer::changeOption(Value& option, const Value& value) {
+    if (option == value)
         return;
-    values.errorAlert = on;
+    option = value;
     save();
 }
 
@@ -247,15 +273,19 @@ void cTrainer::publishStatistics() {
 
 cTrainer::Stored& cTrainer::stored() {
     if (!m_stored)
-        m_stored.emplace(readErrorAlert(m_store), cPlayStatistics(readStoredFigures(m_store)));
+        m_stored.emplace(readTrainerOptions(m_store), cPlayStatistics(readStoredFigures(m_store)));
     return *m_stored;
+}
+
+TrainerOptions cTrainer::options() const {
+    return m_stored ? m_stored->options : readTrainerOptions(m_store);
 }
 
 void cTrainer::save() {
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
-    texts.push_back(errorAlertText(stored().errorAlert));
+    appendOptionTexts(stored().options, texts);
     saveTrainerValues(m_store, texts, [this](bool saved) { saveEnded(saved); });
 }
 

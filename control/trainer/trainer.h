@@ -15,6 +15,7 @@
 #include "control/settings_store.h"
 #include "control/trainer/deal_analysis.h"
 #include "control/trainer/play_statistics.h"
+#include "control/trainer/trainer_store.h"
 #include "control/trainer_events.h"
 #include "control/trainer_view.h"
 
@@ -45,6 +46,10 @@ public:
     void hint() override;
     bool errorAlert() const override;
     void setErrorAlert(bool on) override;
+    double alertThreshold() const override;
+    void setAlertThreshold(double creditsPerCredit) override;
+    std::optional<WindowPlace> windowPlace(TrainerWindow window) const override;
+    void setWindowPlace(TrainerWindow window, WindowPlace place) override;
     void analysisOpened() override;
     void analysisClosed() override;
     void statisticsOpened() override;
@@ -74,7 +79,7 @@ private:
 
     // The values kept between runs, read on first use rather than during start-up.
     struct Stored {
-        bool errorAlert = false;
+        TrainerOptions options;
         cPlayStatistics statistics;
     };
 
@@ -93,7 +98,12 @@ private:
     void publishAnalysis();
     void publishStatistics();
     Stored& stored();
-    // Hands every game's figures and the error alert option to the store for one durable save,
+    // The options, read from the store while nothing else has been read.
+    TrainerOptions options() const;
+    // Sets a stored option, and saves when it changed.
+    template <typename Value>
+    void changeOption(Value& option, const Value& value);
+    // Hands every game's figures and the trainer's options to the store for one durable save,
     // so that what a failed save missed goes with the next.
     void save();
     // Tells the player about a failed save once, until a save succeeds again.

@@ -39,6 +39,15 @@ constexpr std::array<AmountKey, 3> kAmountKeys{{
 constexpr std::string_view kFinalHand = "final ";
 constexpr std::string_view kLosingHands = "losing hands";
 
+constexpr std::string_view kAlertThreshold = "Error alert threshold";
+// The keys of a window's place are its name followed by " left" and " top".
+constexpr std::array<std::string_view, kTrainerWindowCount> kWindowNames{"Analysis window",
+                                                                         "Statistics window"};
+
+std::string placeKey(size_t window, std::string_view coordinate) {
+    return std::string(kWindowNames[window]) + ' ' + std::string(coordinate);
+}
+
 std::string keyOf(const Game& game, std::string_view figure) {
     return std::to_string(game.code()) + ' ' + std::string(figure);
 }
@@ -59,14 +68,15 @@ std::optional<Number> parseWhole(std::string_view text) {
     return number;
 }
 
-std::string readText(const ISettingsStore& store, const std::string& key,
+std::string readText(const ISettingsStore& store, std::string_view key,
                      std::string_view defaultText) {
     return store.read(stored::kApplication, stored::kTrainerSection, key, defaultText);
 }
 
 template <typename Number>
-Number readFigure(const ISettingsStore& store, const std::string& key) {
-    const std::optional<Number> number = parseWhole<Number>(readText(store, key, "0"));
+Number readFigure(const ISettingsStore& store, std::string_view key) {
+    const std::string text = readText(store, key, "0");
+    const std::optional<Number> number = parseWhole<Number>(text);
     if (!number || !std::isfinite(static_cast<double>(*number)) || *number < 0)
         return 0;
     return *number;
@@ -97,12 +107,30 @@ GameFigures readGame(const ISettingsStore& store, const Game& game) {
 
 }  // namespace
 
-bool readErrorAlert(const ISettingsStore& store) {
-    return readStoredNumber(store, stored::kErrorAlert) == 1;
+TrainerOptions readTrainerOptions(const ISettingsStore& store) {
+    TrainerOptions options;
+    options.errorAlert = readStoredNumber(store, stored::kErrorAlert) == 1;
+    options.alertThreshold = readFigure<double>(store, kAlertThreshold);
+    for (size_t window = 0; window < kTrainerWindowCount; ++window) {
+        const std::optional<int32_t> left =
+            parseWhole<int32_t>(readText(store, placeKey(window, "left"), ""));
+        const std::optional<int32_t> top =
+            parseWhole<int32_t>(readText(store, placeKey(window, "top"), ""));
+        if (left && top)
+            options.windowPlaces[window] = WindowPlace{*left, *top};
+    }
+    return options;
 }
 
-SettingText errorAlertText(bool on) {
-    return {std::string(stored::kErrorAlert.key), on ? "1" : "0"};
+void appendOptionTexts(const TrainerOptions& options, std::vector<SettingText>& texts) {
+    texts.push_back({std::string(stored::kErrorAlert.key), options.errorAlert ? "1" : "0"});
+    texts.push_back({std::string(kAlertThreshold), amountText(options.alertThreshold)});
+    for (size_t window = 0; window < kTrainerWindowCount; ++window) {
+        if (const std::optional<WindowPlace>& place = options.windowPlaces[window]) {
+            texts.push_back({placeKey(window, "left"), std::to_string(place->left)});
+            texts.push_back({placeKey(window, "top"), std::to_string(place->top)});
+        }
+    }
 }
 
 EveryGame readStoredFigures(const ISettingsStore& store) {

@@ -1,10 +1,12 @@
 #pragma once
 
 // The trainer's values in the settings store, in a section of their own under the game's
-// application name: the error alert option and the figures of every game over all runs. Every
+// application name: the trainer's options and the figures of every game over all runs. Every
 // number is kept as plain decimal text, each figure under its own key, so that a figure that
 // cannot be read is lost alone.
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -13,10 +15,22 @@
 #include "control/trainer/play_statistics.h"
 #include "core/game.h"
 
-// The error alert option: on only when the stored number is 1.
-bool readErrorAlert(const ISettingsStore& store);
-// The option's key and text, for saveTrainerValues.
-SettingText errorAlertText(bool on);
+// The trainer's options, each kept under its own key.
+struct TrainerOptions {
+    bool errorAlert = false;
+    double alertThreshold = 0;  // the smallest cost worth an alert, in credits per credit bet
+    std::array<std::optional<WindowPlace>, kTrainerWindowCount> windowPlaces{};  // by TrainerWindow
+
+    bool operator==(const TrainerOptions&) const = default;
+};
+
+// The stored options. The error alert is on only when its stored number is 1; a threshold that
+// is absent, not a number or negative reads as 0; a window's place is known only when both its
+// numbers are stored and fit 32 bits.
+TrainerOptions readTrainerOptions(const ISettingsStore& store);
+
+// Appends the options' texts, each under its key; an unknown window place writes nothing.
+void appendOptionTexts(const TrainerOptions& options, std::vector<SettingText>& texts);
 
 // The stored figures of every game, in the order of kGames. A figure that is absent, not a
 // number or negative reads as 0, and the others keep their values; but the best holds' expected

@@ -392,8 +392,9 @@ private slots:
         QVERIFY(m_game->window().isVisible());
     }
 
-    // The trainer, wired into the game: the analysis follows the hand, the hint marks the hold the
-    // analysis ranks first, and both follow the player's holds and the draw.
+    // The trainer, wired into the game: the analysis follows the hand and the player's holds, the
+    // hint marks the hold the analysis ranks first while the holds change, and both follow the
+    // draw.
     void trainerFollowsTheHand() {
         const ExpectedGame expected = playByTheRules(kSeed, {true, true, true, true, true});
         seedRandomCard(kSeed);
@@ -407,21 +408,23 @@ private slots:
         QCOMPARE(playersHold(*holds->model()), 0);
         QCOMPARE(text("lblGame").left(17), QString("Jacks or Better: "));
 
+        auto marksShow = [this](uint8_t keep) {
+            for (int position = 0; position < 5; ++position) {
+                const auto* mark =
+                    m_game->window().findChild<QWidget*>(QString("hintMark_%1").arg(position));
+                QCOMPARE(mark && mark->isVisible(), (keep >> position & 1) != 0);
+            }
+        };
         key(Qt::Key_H);
-        for (int position = 0; position < 5; ++position) {
-            const auto* mark =
-                m_game->window().findChild<QWidget*>(QString("hintMark_%1").arg(position));
-            QCOMPARE(mark && mark->isVisible(), (best >> position & 1) != 0);
-        }
+        marksShow(best);
 
         key(Qt::Key_2);
         QVERIFY(control("picHold_1")->isVisible());
         QCOMPARE(playersHold(*holds->model()), 0b00010);
-        for (QWidget* mark :
-             m_game->window().findChildren<QWidget*>(QRegularExpression("^hintMark_")))
-            QVERIFY(!mark->isVisible());
+        marksShow(best);
 
         key(Qt::Key_Return);
+        marksShow(0);
         QVERIFY(!control("cmdHold_0")->isEnabled());
         QCOMPARE(text("lblStatus"), QString("The hand is drawn. Bets: 15 credits."));
         QCOMPARE(text("lblPlayerCaption"), QString("You held"));

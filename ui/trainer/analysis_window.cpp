@@ -33,7 +33,7 @@ QString titleText(const AnalysisReport& report) {
 }
 
 QString statusText(const AnalysisReport& report) {
-    const QString bets = QString("Bets: %1 credits.").arg(report.totalBet);
+    const QString bets = "Bets: " + creditCountText(report.totalBet) + '.';
     switch (report.stage) {
         case Stage::noHand:
             return "Deal a hand to see every hold valued.";
@@ -54,12 +54,12 @@ QString winText(const HoldRow& hold) {
            " credits";
 }
 
-QString costText(const AnalysisReport& report, const HoldRow& player) {
+QString costSentence(const AnalysisReport& report, const HoldRow& player) {
     const bool drawn = report.stage == Stage::drawn;
     if (player.lossAgainstBest != 0) {
         return QString(drawn ? "The difference cost %1 credits on average."
                              : "Your hold costs %1 credits on average.")
-            .arg(creditsText(player.lossAgainstBest));
+            .arg(costText(player.lossAgainstBest));
     }
     if (drawn)
         return "You played the best hold.";
@@ -77,7 +77,7 @@ bool hasWildCards(const AnalysisReport& report) {
 AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
     setObjectName("frmAnalysis");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus);
+                   Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle("Analysis");
     trainer_style::applyPanelLook(this);
@@ -174,7 +174,7 @@ void AnalysisWindow::showSummary(const AnalysisReport& report) {
     m_playerWin->setText(winText(player));
     m_bestHold->setHold(report.dealt, best.heldMask, *report.game);
     m_bestWin->setText(winText(best));
-    m_cost->setText(costText(report, player));
+    m_cost->setText(costSentence(report, player));
     QPalette palette = m_cost->palette();
     palette.setColor(QPalette::WindowText,
                      player.lossAgainstBest != 0 ? trainer_style::kLoss : trainer_style::kWhite);

@@ -68,7 +68,7 @@ ErrorAlertDialog::ErrorAlertDialog(QWidget* parent, const ErrorAlert& alert) : Q
                                 trainer_style::kLoss,
                                 QString("Drawing now costs %1 credits on average for the current "
                                         "bets.")
-                                    .arg(creditsText(alert.player.lossAgainstBest))));
+                                    .arg(costText(alert.player.lossAgainstBest))));
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     draw->setFocus();

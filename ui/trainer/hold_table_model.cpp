@@ -77,7 +77,7 @@ QVariant HoldTableModel::data(const QModelIndex& index, int role) const {
                     return creditsText(hold.expectedWin);
                 case lossColumn:
                     return hold.lossAgainstBest == 0 ? QString("-")
-                                                     : creditsText(hold.lossAgainstBest);
+                                                     : briefCostText(hold.lossAgainstBest);
             }
             return {};
         case heldMaskRole:

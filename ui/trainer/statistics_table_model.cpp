@@ -95,7 +95,7 @@ QString StatisticsTableModel::cellText(const Row& row, int column) const {
         case errorsColumn:
             return countText(figures.errors);
         case costColumn:
-            return creditsText(figures.errorCost);
+            return briefCostText(figures.errorCost);
         case longRunColumn:
             // The total's return is known once every game played has its own.
             if (&row == &m_rows.back() && figures.games == 0)

@@ -1,14 +1,18 @@
 #include "ui/trainer/statistics_window.h"
 
 #include <QButtonGroup>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <algorithm>
 
 #include "core/game.h"
 #include "core/games.h"
@@ -37,6 +41,18 @@ void sizeTable(QTableView* table, std::initializer_list<int> widths, int rows) {
     const int width = trainer_style::setColumnWidths(table, widths);
     table->setFixedSize(width, table->horizontalHeader()->sizeHint().height() + rows * kRowHeight +
                                    2 * table->frameWidth());
+}
+
+// Wide enough for the longest text of the long-run column, "calculating" in the total's bold.
+int longRunColumnWidth(const QTableView* table, const StatisticsTableModel& model) {
+    constexpr int kNarrowest = 80;
+    const QModelIndex total = model.index(model.totalRow(), StatisticsTableModel::longRunColumn);
+    const QFontMetricsF metrics(total.data(Qt::FontRole).value<QFont>());
+    const int text = qCeil(metrics.horizontalAdvance(bestReturnText(std::nullopt)));
+    // The item delegate's margin on each side of the text.
+    const int margin =
+        table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+    return std::max(kNarrowest, text + 2 * margin);
 }
 
 }  // namespace
@@ -72,7 +88,8 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sizeTable(m_table, {146, 54, 58, 58, 62, 70, 84, 84, 54, 78, 88},
+    sizeTable(m_table,
+              {146, 54, 58, 58, 62, 70, 84, 84, 54, 78, longRunColumnWidth(m_table, m_model)},
               static_cast<int>(kGames.size()) + 1);
 
     m_handsTitle =

@@ -2,18 +2,21 @@
 
 #include <QList>
 #include <QObject>
+#include <array>
 
-class ITrainerCommands;
+#include "control/trainer_view.h"
+
 class QAction;
+class QActionGroup;
 class QMenu;
 class QPoint;
 class QWidget;
 class TrainerWindows;
 
 // The trainer's way in on the table: a context menu on a right click (Hint, Analysis, Statistics,
-// the Error alert option and Keys) and the keys H, A and S of its entries, which work while the
-// table or a trainer window is the active window and no dialog is open. User-interface thread
-// only.
+// the Error alert option and its threshold, and Keys) and the keys H, A and S of its entries,
+// which work while the table or a trainer window is the active window and no dialog is open. A
+// and S open their window, or close it when it is open. User-interface thread only.
 class TrainerMenu : public QObject {
 public:
     // table is the game window. The windows and commands must outlive this object.
@@ -24,13 +27,20 @@ public:
 
 private:
     void popUp(const QPoint& position);
+    QMenu* makeThresholdMenu();
+    // Ticks the threshold in force, shown by an entry of its own when it is none of the choices.
+    void showThreshold();
 
     QWidget* m_table;
+    TrainerWindows& m_windows;
     ITrainerCommands& m_commands;
     QList<QAction*> m_entries;  // those with a key: Hint, Analysis, Statistics
+    std::array<QAction*, kTrainerWindowCount> m_windowEntries{};
     QAction* m_errorAlert;
     QAction* m_keys;
     QMenu* m_menu = nullptr;  // a child of the table
+    QActionGroup* m_thresholds = nullptr;
+    QAction* m_otherThreshold = nullptr;
 };
 
 // What the Keys entry of the menu shows.

@@ -4,6 +4,26 @@ QString creditsText(double credits) {
     return QString::number(credits, 'f', 2);
 }
 
+namespace {
+
+bool tooSmallToShow(double credits) {
+    return credits > 0 && creditsText(credits) == "0.00";
+}
+
+}  // namespace
+
+QString creditCountText(int credits) {
+    return QString::number(credits) + (credits == 1 ? " credit" : " credits");
+}
+
+QString costText(double credits) {
+    return tooSmallToShow(credits) ? QString("less than 0.01") : creditsText(credits);
+}
+
+QString briefCostText(double credits) {
+    return tooSmallToShow(credits) ? QString("<0.01") : creditsText(credits);
+}
+
 QString perCreditText(double value) {
     return QString::number(value, 'f', 4);
 }

@@ -9,6 +9,15 @@
 // Credits to two decimals: "6.80".
 QString creditsText(double credits);
 
+// A whole number of credits with its noun: "1 credit", "15 credits".
+QString creditCountText(int credits);
+
+// What a hold costs against the best one, in credits to two decimals; a positive cost too small
+// for two decimals is "less than 0.01", never "0.00". The brief form, for narrow columns, writes
+// it "<0.01".
+QString costText(double credits);
+QString briefCostText(double credits);
+
 // A hold's value per credit to four decimals: "0.4532".
 QString perCreditText(double value);
 

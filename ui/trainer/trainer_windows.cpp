@@ -1,45 +1,33 @@
 #include "ui/trainer/trainer_windows.h"
 
-#include <QEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
-#include <functional>
+#include <optional>
+#include <vector>
 
+#include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/trainer/analysis_window.h"
 #include "ui/trainer/error_alert_dialog.h"
+#include "ui/trainer/move_watcher.h"
+#include "ui/trainer/shown_watcher.h"
 #include "ui/trainer/statistics_window.h"
 #include "ui/trainer/window_placement.h"
 
 namespace {
 
-// Tells the trainer each time the window it watches is shown or hidden; a child of that window.
-class ShownWatch : public QObject {
-public:
-    ShownWatch(QWidget* window, std::function<void(bool shown)> changed)
-        : QObject(window), m_changed(std::move(changed)) {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-            m_changed(event->type() == QEvent::Show);
-        return false;
-    }
-
-private:
-    std::function<void(bool shown)> m_changed;
-};
+size_t indexOf(TrainerWindow window) {
+    return static_cast<size_t>(window);
+}
 
 }  // namespace
 
-TrainerWindows::TrainerWindows(QWidget* table, const std::array<PictureBox*, kHandSize>& hand1,
-                               const std::array<PictureBox*, kHandSize>& markers)
-    : m_table(table), m_hint(hand1, markers) {}
+TrainerWindows::TrainerWindows(MainWindow& table)
+    : m_table(table), m_hint(table.hand1Cards(), table.holdMarkers()) {}
 
-// The windows show this object's figures, so they go first, and without a word to the trainer,
-// which may be gone.
+// The windows show this object's figures, so they go first. A window that goes reports a move
+// of the player's not yet reported, and the commands may have gone before this object.
 TrainerWindows::~TrainerWindows() {
     m_commands = nullptr;
     delete m_analysisWindow;
@@ -50,34 +38,17 @@ void TrainerWindows::connectCommands(ITrainerCommands& commands) {
     m_commands = &commands;
 }
 
-void TrainerWindows::openAnalysis() {
-    if (!m_analysisWindow) {
-        m_analysisWindow = new AnalysisWindow(m_table);
-        m_analysisWindow->setReport(m_analysis);
-        tellShown(m_analysisWindow, &ITrainerCommands::analysisOpened,
-                  &ITrainerCommands::analysisClosed);
+void TrainerWindows::toggle(TrainerWindow window) {
+    if (isOpen(window)) {
+        existing(window)->close();
+        return;
     }
-    open(m_analysisWindow);
+    open(window);
 }
 
-void TrainerWindows::openStatistics() {
-    if (!m_statisticsWindow) {
-        m_statisticsWindow = new StatisticsWindow(m_table, m_statistics, [this] {
-            if (m_commands)
-                m_commands->resetStatistics();
-        });
-        tellShown(m_statisticsWindow, &ITrainerCommands::statisticsOpened,
-                  &ITrainerCommands::statisticsClosed);
-    }
-    open(m_statisticsWindow);
-}
-
-void TrainerWindows::tellShown(QWidget* window, void (ITrainerCommands::*opened)(),
-                               void (ITrainerCommands::*closed)()) {
-    new ShownWatch(window, [this, opened, closed](bool shown) {
-        if (m_commands)
-            (m_commands->*(shown ? opened : closed))();
-    });
+bool TrainerWindows::isOpen(TrainerWindow window) const {
+    const QWidget* shown = existing(window);
+    return shown && shown->isVisible();
 }
 
 void TrainerWindows::showHint(uint8_t keepMask) {
@@ -101,23 +72,79 @@ void TrainerWindows::statisticsChanged(const StatisticsReport& report) {
 }
 
 bool TrainerWindows::askDrawAnyway(const ErrorAlert& alert) {
-    ErrorAlertDialog dialog(m_table, alert);
+    ErrorAlertDialog dialog(&m_table, alert);
     return dialog.exec() == QDialog::Accepted;
 }
 
 void TrainerWindows::showMessage(std::string_view text) {
-    showMessageBox(m_table, QString::fromUtf8(text));
+    showMessageBox(&m_table, QString::fromUtf8(text));
+}
+
+QWidget* TrainerWindows::existing(TrainerWindow window) const {
+    if (window == TrainerWindow::analysis)
+        return m_analysisWindow;
+    return m_statisticsWindow;
+}
+
+QWidget* TrainerWindows::made(TrainerWindow window) {
+    if (window == TrainerWindow::analysis) {
+        if (!m_analysisWindow) {
+            m_analysisWindow = new AnalysisWindow(&m_table);
+            m_analysisWindow->setReport(m_analysis);
+            prepare(m_analysisWindow, window);
+        }
+        return m_analysisWindow;
+    }
+    if (!m_statisticsWindow) {
+        m_statisticsWindow = new StatisticsWindow(&m_table, m_statistics, [this] {
+            if (m_commands)
+                m_commands->resetStatistics();
+        });
+        prepare(m_statisticsWindow, window);
+    }
+    return m_statisticsWindow;
+}
+
+void TrainerWindows::prepare(QWidget* window, TrainerWindow which) {
+    new QShortcut(QKeySequence(Qt::Key_Escape), window, window, &QWidget::close);
+    m_moves[indexOf(which)] = new MoveWatcher(window, [this, which](QPoint position) {
+        if (!m_commands)
+            return;
+        const QPoint offset = position - m_table.frameGeometry().topLeft();
+        m_commands->setWindowPlace(which, WindowPlace{offset.x(), offset.y()});
+    });
+    new ShownWatcher(window, [this, which](bool shown) { tellShown(which, shown); });
+}
+
+void TrainerWindows::tellShown(TrainerWindow which, bool shown) {
+    if (!m_commands)
+        return;
+    if (which == TrainerWindow::analysis)
+        shown ? m_commands->analysisOpened() : m_commands->analysisClosed();
+    else
+        shown ? m_commands->statisticsOpened() : m_commands->statisticsClosed();
 }
 
 // A window's frame is known once it has been shown; until then it is taken to be as thick as
 // the table's.
-void TrainerWindows::open(QWidget* window) {
-    if (!window->isVisible()) {
-        window->adjustSize();  // to the size its layout asks for, before it is placed
-        const QSize frame = m_table->frameGeometry().size() - m_table->size();
-        const QRect screen = m_table->screen()->availableGeometry();
-        window->move(besideTable(m_table->frameGeometry(), window->size() + frame, screen));
-        window->show();
+void TrainerWindows::open(TrainerWindow which) {
+    QWidget* window = made(which);
+    window->adjustSize();  // to the size its layout asks for, before it is placed
+    const QSize size = window->size() + m_table.frameGeometry().size() - m_table.size();
+    const QRect screen = m_table.screen()->availableGeometry();
+    const QRect table = m_table.frameGeometry();
+    const std::optional<WindowPlace> place =
+        m_commands ? m_commands->windowPlace(which) : std::nullopt;
+    QPoint position;
+    if (place) {
+        position = keptOnScreen(table.topLeft() + QPoint(place->left, place->top), size, screen);
+    } else {
+        std::vector<QRect> parts = m_table.partsInSight();
+        for (QRect& part : parts)
+            part.moveTopLeft(m_table.mapToGlobal(part.topLeft()));
+        position = placeWindow(screen, table, parts, size);
     }
+    m_moves[indexOf(which)]->placedAt(position);
+    window->show();
     window->raise();
 }

@@ -5,39 +5,37 @@
 #include <string>
 
 #include "control/trainer_view.h"
-#include "core/dealer.h"
 #include "ui/trainer/hint_marks.h"
 #include "ui/trainer/statistics_table_model.h"
 
 class AnalysisWindow;
-class PictureBox;
+class MainWindow;
+class MoveWatcher;
 class QWidget;
 class StatisticsWindow;
 
 // The trainer's windows on the table: the hint marks on hand 1, the analysis and statistics
 // windows, the error alert and the trainer's messages. Keeps the latest analysis and figures, and
-// shows them when a window opens. The windows are made the first time they open, so an unused
-// trainer adds nothing to the table. User-interface thread only.
+// shows them when a window opens. A window opens where the player last put it, or else where it
+// leaves the cards and the pay table in sight if the screen has room for that; Escape closes the
+// trainer window in front. The windows are made the first time they open, so an unused trainer
+// adds nothing to the table. User-interface thread only.
 class TrainerWindows : public ITrainerView {
 public:
-    // table is the game window, hand1 its bottom row of cards and markers its HOLD markers; they
-    // must outlive this object.
-    TrainerWindows(QWidget* table, const std::array<PictureBox*, kHandSize>& hand1,
-                   const std::array<PictureBox*, kHandSize>& markers);
+    // table is the game window; it must outlive this object.
+    explicit TrainerWindows(MainWindow& table);
     ~TrainerWindows() override;
     TrainerWindows(const TrainerWindows&) = delete;
     TrainerWindows& operator=(const TrainerWindows&) = delete;
 
-    // From now on the statistics window's opening and reset go to commands, which must outlive
-    // this object.
+    // From now on the windows' showing and places, and the statistics' reset, go to commands,
+    // which must outlive this object.
     void connectCommands(ITrainerCommands& commands);
 
-    // Opens the analysis window beside the table, or raises it when it is open.
-    void openAnalysis();
-
-    // Opens the statistics window, or raises it when it is open. The trainer is told whenever
-    // either window is shown or hidden.
-    void openStatistics();
+    // Opens the window, or closes it when it is open. The trainer is told each time a window is
+    // shown or hidden: it works out the returns a window shows only while it shows.
+    void toggle(TrainerWindow window);
+    bool isOpen(TrainerWindow window) const;
 
     void showHint(uint8_t keepMask) override;
     void hideHint() override;
@@ -47,12 +45,18 @@ public:
     void showMessage(std::string_view text) override;
 
 private:
-    void open(QWidget* window);
-    // Calls opened or closed on the commands each time the window is shown or hidden.
-    void tellShown(QWidget* window, void (ITrainerCommands::*opened)(),
-                   void (ITrainerCommands::*closed)());
+    // The window once it has been made, else null.
+    QWidget* existing(TrainerWindow window) const;
+    // The window, made the first time it is asked for.
+    QWidget* made(TrainerWindow window);
+    // Gives a new window its Escape key and follows the player's moves of it and its showing.
+    void prepare(QWidget* window, TrainerWindow which);
+    // Tells the commands that the window was shown or hidden.
+    void tellShown(TrainerWindow which, bool shown);
+    // Places the closed window and shows it.
+    void open(TrainerWindow window);
 
-    QWidget* m_table;
+    MainWindow& m_table;
     HintMarks m_hint;
     AnalysisReport m_analysis;
     std::string m_analysisGame;  // the text m_analysis.gameName points to
@@ -60,4 +64,5 @@ private:
     ITrainerCommands* m_commands = nullptr;
     QPointer<AnalysisWindow> m_analysisWindow;  // children of the table, made on first opening
     QPointer<StatisticsWindow> m_statisticsWindow;
+    std::array<MoveWatcher*, kTrainerWindowCount> m_moves{};  // children of the windows
 };

@@ -37,33 +37,48 @@ EveryGame sampleFigures() {
     return figures;
 }
 
-std::vector<SettingText> textsOf(const EveryGame& figures, bool errorAlert) {
+// Options with every field set, the threshold without a short decimal form.
+TrainerOptions sampleOptions() {
+    TrainerOptions options;
+    options.errorAlert = true;
+    options.alertThreshold = 0.1 + 0.2;
+    options.windowPlaces[1] = WindowPlace{-812, 2147483647};
+    return options;
+}
+
+std::vector<SettingText> textsOf(const EveryGame& figures, const TrainerOptions& options) {
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], figures[index], texts);
-    texts.push_back(errorAlertText(errorAlert));
+    appendOptionTexts(options, texts);
     return texts;
 }
 
-TEST(TrainerStoreTest, AnEmptyStoreGivesZeroFiguresAndTheAlertOff) {
+TEST(TrainerStoreTest, AnEmptyStoreGivesZeroFiguresAndTheDefaultOptions) {
     const FakeSettingsStore store;
     EXPECT_EQ(readStoredFigures(store), EveryGame{});
-    EXPECT_FALSE(readErrorAlert(store));
+    const TrainerOptions options = readTrainerOptions(store);
+    EXPECT_FALSE(options.errorAlert);
+    EXPECT_EQ(options.alertThreshold, 0);
+    EXPECT_EQ(options.windowPlaces[0], std::nullopt);
+    EXPECT_EQ(options.windowPlaces[1], std::nullopt);
 }
 
-TEST(TrainerStoreTest, FiguresAndTheAlertComeBackExactlyThroughTheSettingsFile) {
+TEST(TrainerStoreTest, FiguresAndOptionsComeBackExactlyThroughTheSettingsFile) {
     const QTemporaryDir folder;
     const EveryGame figures = sampleFigures();
-    for (const bool alert : {true, false}) {
+    TrainerOptions other;
+    other.windowPlaces = {WindowPlace{830, 0}, WindowPlace{0, -2147483647 - 1}};
+    for (const TrainerOptions& options : {sampleOptions(), other}) {
         cIniSettingsStore files(folder.path().toStdString());
         {
             cSettingsWriter store(files, kNoReports);
-            saveTrainerValues(store, textsOf(figures, alert), {});
+            saveTrainerValues(store, textsOf(figures, options), {});
             ASSERT_TRUE(store.flush());
         }
         const cSettingsWriter reopened(files, kNoReports);
         EXPECT_EQ(readStoredFigures(reopened), figures);
-        EXPECT_EQ(readErrorAlert(reopened), alert);
+        EXPECT_EQ(readTrainerOptions(reopened), options);
         EXPECT_EQ(files.load(stored::kApplication).at("Trainer").at("333 credits won"), "5987")
             << "in a section of their own beside the balance";
     }
@@ -90,7 +105,7 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
     for (const auto& bad : unreadable) {
         SCOPED_TRACE(bad.key);
         FakeSettingsStore store;
-        saveTrainerValues(store, textsOf(figures, true), {});
+        saveTrainerValues(store, textsOf(figures, sampleOptions()), {});
         store.write(stored::kApplication, "Trainer", bad.key, bad.text, {});
 
         const EveryGame read = readStoredFigures(store);
@@ -109,7 +124,7 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
             }
         }
         EXPECT_EQ(differing, 1);
-        EXPECT_TRUE(readErrorAlert(store));
+        EXPECT_EQ(readTrainerOptions(store), sampleOptions());
     }
 }
 
@@ -118,7 +133,7 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
 // that cost.
 TEST(TrainerStoreTest, FiguresStoredWithoutTheBestHoldsGetThemFromTheErrorCost) {
     const EveryGame figures = sampleFigures();
-    std::vector<SettingText> texts = textsOf(figures, false);
+    std::vector<SettingText> texts = textsOf(figures, {});
     std::erase_if(texts,
                   [](const SettingText& text) { return text.key.ends_with("best expected win"); });
     FakeSettingsStore store;
@@ -138,7 +153,39 @@ TEST(TrainerStoreTest, OnlyAStoredOneTurnsTheAlertOn) {
          {std::pair{"1", true}, {"0", false}, {"yes", false}, {"", false}}) {
         FakeSettingsStore store;
         store.write(stored::kApplication, "Trainer", "Error alert", text, {});
-        EXPECT_EQ(readErrorAlert(store), on) << text;
+        EXPECT_EQ(readTrainerOptions(store).errorAlert, on) << text;
+    }
+}
+
+TEST(TrainerStoreTest, AThresholdThatCannotBeReadAlertsOnAnyLoss) {
+    for (const char* text : {"some", "-0.01", "nan", "inf", "1e999", "", " 0.5"}) {
+        FakeSettingsStore store;
+        saveTrainerValues(store, textsOf({}, sampleOptions()), {});
+        store.write(stored::kApplication, "Trainer", "Error alert threshold", text, {});
+        TrainerOptions expected = sampleOptions();
+        expected.alertThreshold = 0;
+        EXPECT_EQ(readTrainerOptions(store), expected) << text;
+    }
+}
+
+// A place is two numbers; without either of them the window is placed afresh.
+TEST(TrainerStoreTest, AWindowPlaceThatCannotBeReadIsUnknown) {
+    const struct {
+        const char* key;
+        const char* text;
+    } unreadable[] = {
+        {"Statistics window left", "left"},
+        {"Statistics window top", "12.5"},
+        {"Statistics window left", "2147483648"},
+        {"Statistics window top", ""},
+    };
+    for (const auto& bad : unreadable) {
+        FakeSettingsStore store;
+        saveTrainerValues(store, textsOf({}, sampleOptions()), {});
+        store.write(stored::kApplication, "Trainer", bad.key, bad.text, {});
+        TrainerOptions expected = sampleOptions();
+        expected.windowPlaces[1].reset();
+        EXPECT_EQ(readTrainerOptions(store), expected) << bad.key << " " << bad.text;
     }
 }
 

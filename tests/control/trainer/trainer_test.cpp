@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 #include <new>
 #include <string>
@@ -133,17 +134,18 @@ TEST_F(TrainerTest, StartsNoWorkAndReadsNothingBeforeBegin) {
     EXPECT_EQ(view.hint, kKings);
 }
 
-TEST_F(TrainerTest, HintMarksTheBestHoldUntilAHoldChangesOrTheHandIsDrawn) {
+TEST_F(TrainerTest, HintMarksTheBestHoldWhileTheHoldsChangeUntilTheHandIsDrawn) {
     start();
     dealWhenReady(kPairOfKings);
     EXPECT_FALSE(view.hint);
     trainer.hint();
     EXPECT_EQ(view.hint, kKings);
 
-    hold(0b00001);
-    EXPECT_FALSE(view.hint) << "the marks go when the player changes a hold";
-    trainer.hint();
-    EXPECT_EQ(view.hint, kKings) << "the best hold, not the player's";
+    for (const uint8_t held : {0b00001, 0b00011, 0b11100, 0}) {
+        hold(held);
+        EXPECT_EQ(view.hint, kKings) << "the best hold, whatever the player holds";
+        EXPECT_EQ(playerRow().heldMask, held) << "the analysis follows the holds";
+    }
 
     ASSERT_TRUE(pressDeal());
     EXPECT_EQ(view.hint, kKings) << "pressing Deal alone changes nothing";
@@ -151,6 +153,31 @@ TEST_F(TrainerTest, HintMarksTheBestHoldUntilAHoldChangesOrTheHandIsDrawn) {
     EXPECT_FALSE(view.hint);
     trainer.hint();
     EXPECT_FALSE(view.hint) << "no hint once the hand is drawn";
+}
+
+TEST_F(TrainerTest, AskingAgainTakesTheHintAwayAndAThirdTimeBringsItBack) {
+    start();
+    dealWhenReady(kPairOfKings);
+    trainer.hint();
+    hold(0b00001);
+    trainer.hint();
+    EXPECT_FALSE(view.hint);
+    hold(0b00011);
+    EXPECT_FALSE(view.hint) << "a hold brings nothing back";
+    trainer.hint();
+    EXPECT_EQ(view.hint, kKings);
+    deal(kFourNines);
+    EXPECT_FALSE(view.hint) << "a new deal ends the hint";
+}
+
+TEST_F(TrainerTest, HintOfDrawingFiveIsShownAsAnEmptyHold) {
+    start();
+    dealWhenReady("2h 5h 7d 9s 4c");
+    ASSERT_EQ(view.analysis.holds.front().heldMask, 0);
+    trainer.hint();
+    EXPECT_EQ(view.hint, 0) << "shown, not hidden";
+    trainer.hint();
+    EXPECT_FALSE(view.hint);
 }
 
 TEST_F(TrainerTest, HintOfATieShowsTheHoldTheAnalysisChooses) {
@@ -166,6 +193,8 @@ TEST_F(TrainerTest, HintAskedForBeforeTheTablesShowsWhenTheyArrive) {
     EXPECT_EQ(view.analysis.stage, Stage::calculating);
     trainer.hint();
     EXPECT_FALSE(view.hint);
+    trainer.hint();
+    EXPECT_FALSE(view.hint) << "asked twice before the tables, it still waits for them";
     owner.runUntil([&] { return view.analysis.stage == Stage::holding; });
     EXPECT_EQ(view.hint, kKings);
 }
@@ -175,7 +204,7 @@ enum class MoveOn { holdChanged, drawn, dealtAgain };
 
 class HintBeforeTablesTest : public TrainerTest, public ::testing::WithParamInterface<MoveOn> {};
 
-TEST_P(HintBeforeTablesTest, IsForgottenWhenTheHandMovesOnFirst) {
+TEST_P(HintBeforeTablesTest, OutlivesAHoldButNotTheHand) {
     start();
     deal(kPairOfKings);
     trainer.hint();
@@ -191,7 +220,10 @@ TEST_P(HintBeforeTablesTest, IsForgottenWhenTheHandMovesOnFirst) {
             break;
     }
     owner.runUntil([&] { return view.analysis.stage != Stage::calculating; });
-    EXPECT_FALSE(view.hint);
+    if (GetParam() == MoveOn::holdChanged)
+        EXPECT_EQ(view.hint, kKings);
+    else
+        EXPECT_FALSE(view.hint);
 }
 
 std::string stepName(const ::testing::TestParamInfo<MoveOn>& step) {
@@ -377,6 +409,47 @@ TEST_F(TrainerTest, ErrorAlertAsksOnlyAboutAHoldWorthLessThanTheBest) {
     }
 }
 
+// The threshold is a cost per credit bet: the same holds alert whatever the bets.
+TEST_F(TrainerTest, ErrorAlertAsksOnlyAboutACostOfAtLeastTheThresholdPerCreditBet) {
+    constexpr uint8_t kKingsAndNine = 0b10011;
+    constexpr uint8_t kOneKing = 0b00001;
+    start();
+    trainer.setErrorAlert(true);
+    EXPECT_EQ(trainer.alertThreshold(), 0) << "any loss alerts at first";
+    for (const HandBets& bets : {HandBets{2, 1, 1}, kMaxBets}) {
+        dealWhenReady(kPairOfKings, bets);
+        const auto kicker =
+            std::find_if(view.analysis.holds.begin(), view.analysis.holds.end(),
+                         [](const HoldRow& row) { return row.heldMask == kKingsAndNine; });
+        ASSERT_NE(kicker, view.analysis.holds.end());
+        const double kickerCost = kicker->lossAgainstBest / view.analysis.totalBet;
+        ASSERT_GT(kickerCost, 0.1);
+        ASSERT_LT(kickerCost, 0.2);
+        const struct {
+            double threshold;
+            uint8_t held;
+            bool asked;
+        } cases[] = {
+            {0, kKingsAndNine, true},
+            {kickerCost, kKingsAndNine, true},
+            {std::nextafter(kickerCost, 1.0), kKingsAndNine, false},
+            {0.5, kKingsAndNine, false},
+            {0.5, kOneKing, true},
+            {0.5, kKings, false},
+            {0, kKings, false},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "threshold " << c.threshold << ", held "
+                                            << int(c.held) << ", bet " << bets[0]);
+            trainer.setAlertThreshold(c.threshold);
+            view.alerts.clear();
+            hold(c.held);
+            EXPECT_TRUE(pressDeal());
+            EXPECT_EQ(view.alerts.size(), c.asked ? 1u : 0u);
+        }
+    }
+}
+
 TEST_F(TrainerTest, ChangeHoldKeepsTheGameWaitingAndAsksAgainOnTheNextPress) {
     start();
     trainer.setErrorAlert(true);
@@ -504,6 +577,7 @@ TEST_F(TrainerTest, AResetForgetsTheGamesWaitingToBeValued) {
 TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
     start();
     trainer.setErrorAlert(true);
+    trainer.setAlertThreshold(0.05);
     dealWhenReady(kPairOfKings);
     hold(0);
     ASSERT_TRUE(pressDeal());
@@ -514,6 +588,7 @@ TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
     FakeTrainerView nextView;
     cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
     EXPECT_TRUE(next.errorAlert()) << "known before begin";
+    EXPECT_EQ(next.alertThreshold(), 0.05);
     next.gameSelected(jacks);
     next.begin();
     const PlayFigures& after = nextView.statistics.totalAllRuns;
@@ -529,10 +604,11 @@ TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
               view.statistics.games.at(0).allRuns.finalHands);
 }
 
-TEST_F(TrainerTest, TheAlertOptionIsSavedWhenItChanges) {
+TEST_F(TrainerTest, TheAlertOptionsAreSavedWhenTheyChange) {
     start();
     const int writesBefore = store.writes;
     trainer.setErrorAlert(false);
+    trainer.setAlertThreshold(0);
     EXPECT_EQ(store.writes, writesBefore) << "unchanged";
     trainer.setErrorAlert(true);
     EXPECT_EQ(store.writes, writesBefore + 1);
@@ -540,6 +616,32 @@ TEST_F(TrainerTest, TheAlertOptionIsSavedWhenItChanges) {
     trainer.setErrorAlert(false);
     EXPECT_EQ(storedFigure(store, "Error alert"), "0");
     EXPECT_FALSE(trainer.errorAlert());
+    trainer.setAlertThreshold(0.1);
+    EXPECT_EQ(store.writes, writesBefore + 3);
+    EXPECT_EQ(storedFigure(store, "Error alert threshold"), "0.1");
+    EXPECT_EQ(trainer.alertThreshold(), 0.1);
+}
+
+TEST_F(TrainerTest, WindowPlacesAreUnknownUntilTheyAreSetAndLastFromRunToRun) {
+    EXPECT_EQ(trainer.windowPlace(TrainerWindow::analysis), std::nullopt) << "known before begin";
+    start();
+    const int writesBefore = store.writes;
+    trainer.setWindowPlace(TrainerWindow::statistics, {-40, 650});
+    trainer.setWindowPlace(TrainerWindow::statistics, {-40, 650});
+    EXPECT_EQ(store.writes, writesBefore + 1) << "saved once, when it changed";
+    EXPECT_EQ(storedFigure(store, "Statistics window left"), "-40");
+    EXPECT_EQ(storedFigure(store, "Statistics window top"), "650");
+    EXPECT_EQ(storedFigure(store, "Analysis window left"), "absent");
+
+    PostedTasks nextOwner;
+    FakeTrainerView nextView;
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
+    EXPECT_EQ(next.windowPlace(TrainerWindow::statistics), (WindowPlace{-40, 650}));
+    EXPECT_EQ(next.windowPlace(TrainerWindow::analysis), std::nullopt);
+    next.begin();
+    next.setWindowPlace(TrainerWindow::analysis, {830, 0});
+    EXPECT_EQ(next.windowPlace(TrainerWindow::analysis), (WindowPlace{830, 0}));
+    EXPECT_EQ(next.windowPlace(TrainerWindow::statistics), (WindowPlace{-40, 650}));
 }
 
 TEST_F(TrainerTest, AFailedSaveIsToldOnceUntilASaveSucceedsAndTheNextSaveCatchesUp) {

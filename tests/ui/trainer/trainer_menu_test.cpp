@@ -66,8 +66,7 @@ private slots:
 
     void init() {
         m_table = startedTable();
-        m_windows = std::make_unique<TrainerWindows>(m_table.get(), m_table->hand1Cards(),
-                                                     m_table->holdMarkers());
+        m_windows = std::make_unique<TrainerWindows>(*m_table);
         m_commands = std::make_unique<RecordingTrainerCommands>();
         m_windows->connectCommands(*m_commands);
         m_menu = new TrainerMenu(m_table.get(), *m_windows, *m_commands);
@@ -106,8 +105,8 @@ private slots:
             if (!action->isSeparator())
                 entries << action->text() + ' ' + action->shortcut().toString();
         }
-        QCOMPARE(entries,
-                 (QStringList{"Hint H", "Analysis A", "Statistics S", "Error alert ", "Keys "}));
+        QCOMPARE(entries, (QStringList{"Hint H", "Analysis A", "Statistics S", "Error alert ",
+                                       "Alert threshold ", "Keys "}));
     }
 
     // The pressed looks stay as they were: the game and HOLD buttons get the right button's
@@ -182,34 +181,113 @@ private slots:
                  QStringList{"Keys on the table:\r\n"
                              "1 to 5 - hold or release card 1 to 5 of the bottom row\r\n"
                              "Enter - Deal\r\n"
-                             "H - hint: a gold frame round each card of the best hold\r\n"
-                             "A - the analysis window\r\n"
-                             "S - the statistics window"});
+                             "H - hint: a gold frame round each card of the best hold; H again "
+                             "takes it away\r\n"
+                             "A - open or close the analysis window\r\n"
+                             "S - open or close the statistics window\r\n"
+                             "Escape - close the trainer's window in front"});
     }
 
     void trainerKeys_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QStringList>("calls");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("H") << int(Qt::Key_H) << QStringList{"hint"} << "";
-        QTest::newRow("A") << int(Qt::Key_A) << QStringList{"analysisOpened"} << "frmAnalysis";
-        QTest::newRow("S") << int(Qt::Key_S) << QStringList{"statisticsOpened"} << "frmStatistics";
+        QTest::addColumn<QString>("closedCall");
+        QTest::newRow("H") << int(Qt::Key_H) << QStringList{"hint"} << ""
+                           << "";
+        QTest::newRow("A") << int(Qt::Key_A) << QStringList{"analysisOpened"} << "frmAnalysis"
+                           << "analysisClosed";
+        QTest::newRow("S") << int(Qt::Key_S) << QStringList{"statisticsOpened"} << "frmStatistics"
+                           << "statisticsClosed";
     }
 
     void trainerKeys() {
         QFETCH(int, key);
         QFETCH(QStringList, calls);
         QFETCH(QString, opens);
+        QFETCH(QString, closedCall);
         findControl(m_table.get(), "cmdDeal")->setFocus();
         QTest::keyClick(m_table.get(), static_cast<Qt::Key>(key));
         QCOMPARE(m_commands->calls, calls);
-        if (!opens.isEmpty()) {
-            QWidget* window = findControl(m_table.get(), opens);
-            QVERIFY(window->isVisible());
-            const QRect screen = m_table->screen()->availableGeometry();
-            if (window->frameGeometry().width() <= screen.width())
-                QVERIFY(screen.contains(window->frameGeometry()));
-        }
+        if (opens.isEmpty())
+            return;
+        QWidget* window = findControl(m_table.get(), opens);
+        QVERIFY(window->isVisible());
+        const QRect screen = m_table->screen()->availableGeometry();
+        if (window->frameGeometry().width() <= screen.width())
+            QVERIFY(screen.contains(window->frameGeometry()));
+        QTest::keyClick(m_table.get(), static_cast<Qt::Key>(key));
+        QVERIFY2(!window->isVisible(), "the key again closes it");
+        QCOMPARE(m_commands->calls, calls + QStringList{closedCall});
+        QTest::keyClick(m_table.get(), static_cast<Qt::Key>(key));
+        QVERIFY(window->isVisible());
+    }
+
+    // Escape closes the trainer window that has the focus, and nothing else.
+    void escapeClosesTheTrainerWindowInFront() {
+        QTest::keyClick(m_table.get(), Qt::Key_A);
+        QTest::keyClick(m_table.get(), Qt::Key_S);
+        QWidget* analysis = findControl(m_table.get(), "frmAnalysis");
+        QWidget* statistics = findControl(m_table.get(), "frmStatistics");
+        m_table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_table.get()));
+        QTest::keyClick(m_table.get(), Qt::Key_Escape);
+        QVERIFY(analysis->isVisible() && statistics->isVisible());
+
+        statistics->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), statistics);
+        QTest::keyClick(statistics, Qt::Key_Escape);
+        QVERIFY(!statistics->isVisible());
+        QVERIFY(analysis->isVisible());
+        analysis->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), analysis);
+        QTest::keyClick(analysis, Qt::Key_Escape);
+        QVERIFY(!analysis->isVisible());
+        QVERIFY(m_table->isVisible());
+    }
+
+    void windowEntriesAreTickedWhileTheirWindowIsOpen() {
+        auto* analysis = m_table->findChild<QAction*>("actAnalysis");
+        auto* statistics = m_table->findChild<QAction*>("actStatistics");
+        rightClickOnTheFelt();
+        QVERIFY(!analysis->isChecked() && !statistics->isChecked());
+        m_menu->menu()->close();
+        QTest::keyClick(m_table.get(), Qt::Key_S);
+        rightClickOnTheFelt();
+        QVERIFY(!analysis->isChecked() && statistics->isChecked());
+        statistics->trigger();
+        QVERIFY(!findControl(m_table.get(), "frmStatistics")->isVisible());
+    }
+
+    void thresholdMenuOffersCostsPerCreditBet() {
+        rightClickOnTheFelt();
+        QMenu* thresholds = findControl<QMenu>(m_menu->menu(), "alertThresholdMenu");
+        auto choices = [thresholds] {
+            QStringList texts;
+            for (const QAction* choice : thresholds->actions()) {
+                if (choice->isVisible())
+                    texts << (choice->isChecked() ? "* " : "  ") + choice->text();
+            }
+            return texts;
+        };
+        QCOMPARE(choices(),
+                 (QStringList{"* Any loss", "  0.01 credits per credit bet",
+                              "  0.02 credits per credit bet", "  0.05 credits per credit bet",
+                              "  0.10 credits per credit bet", "  0.25 credits per credit bet"}));
+        thresholds->actions().at(3)->trigger();
+        QCOMPARE(m_commands->calls, QStringList{"setAlertThreshold 0.05"});
+        m_menu->menu()->close();
+
+        // A threshold set by hand in the settings file shows as a choice of its own.
+        m_commands->threshold = 0.005;
+        rightClickOnTheFelt();
+        QCOMPARE(choices().last(), QString("* 0.005 credits per credit bet"));
+        QCOMPARE(choices().filter("*").size(), 1);
+        m_menu->menu()->close();
+        m_commands->threshold = 0.1;
+        rightClickOnTheFelt();
+        QCOMPARE(choices().size(), 6);
+        QCOMPARE(choices().filter("*"), QStringList{"* 0.10 credits per credit bet"});
     }
 
     // The keys act from the trainer's windows too, which may take the focus when they open, and

@@ -21,6 +21,7 @@
 #include "ui/trainer/hold_table_model.h"
 #include "ui/trainer/statistics_table_model.h"
 #include "ui/trainer/statistics_window.h"
+#include "ui/trainer/trainer_numbers.h"
 #include "ui/trainer/trainer_windows.h"
 #include "ui/trainer/window_placement.h"
 #include "ui_test_support.h"
@@ -106,6 +107,40 @@ QStringList rowTexts(const QAbstractItemModel& model, int row) {
         texts << model.index(row, column).data().toString();
     return texts;
 }
+
+// The table on the screen with its trainer windows, what the player asks of the trainer recorded.
+struct ShownTable {
+    explicit ShownTable(QPoint at = {}) {
+        windows->connectCommands(commands);
+        table.move(at);
+        table.show();
+        if (!QTest::qWaitForWindowExposed(&table))
+            qFatal("the table does not show");
+    }
+
+    // Opens the window and waits until it shows.
+    QWidget* open(TrainerWindow window) {
+        windows->toggle(window);
+        QWidget* opened = findControl(
+            &table, window == TrainerWindow::analysis ? "frmAnalysis" : "frmStatistics");
+        if (!QTest::qWaitForWindowExposed(opened))
+            qFatal("the trainer's window does not show");
+        return opened;
+    }
+
+    // The call that tells the trainer the window's place at that position.
+    QString placeCall(TrainerWindow window, QPoint position) const {
+        const QPoint offset = position - table.frameGeometry().topLeft();
+        return QString("setWindowPlace %1 %2,%3")
+            .arg(static_cast<int>(window))
+            .arg(offset.x())
+            .arg(offset.y());
+    }
+
+    MainWindow table;
+    std::unique_ptr<TrainerWindows> windows = std::make_unique<TrainerWindows>(table);
+    RecordingTrainerCommands commands;  // goes before the windows, as the trainer does in the game
+};
 
 }  // namespace
 
@@ -236,13 +271,13 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, cost);
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         AnalysisReport report = holdingReport(playerHold);
         report.stage = static_cast<Stage>(stage);
         if (!returnKnown)
             report.bestReturn.reset();
         windows.analysisChanged(report);
-        windows.openAnalysis();
+        windows.toggle(TrainerWindow::analysis);
 
         const QWidget* window = part(&table, "frmAnalysis");
         QVERIFY(window->isVisible());
@@ -274,12 +309,12 @@ private slots:
         QFETCH(int, lastCard);
         QFETCH(bool, legend);
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         AnalysisReport report = holdingReport(0);
         report.game = &gameWith(wildDeuces);
         report.dealt[4] = static_cast<int16_t>(lastCard);
         windows.analysisChanged(report);
-        windows.openAnalysis();
+        windows.toggle(TrainerWindow::analysis);
         const QWidget* window = part(&table, "frmAnalysis");
         QCOMPARE(part(window, "lblLegend")->isVisible(), legend);
         QCOMPARE(labelText(window, "lblLegend"), QString("Gold faces are wild cards."));
@@ -289,14 +324,14 @@ private slots:
     // every change at once.
     void analysisWindowShowsTheLatestReport() {
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         {
             AnalysisReport report = holdingReport(3);
             std::string name = "Deuces Wild";
             report.gameName = name;
             windows.analysisChanged(report);
         }  // the report's texts are gone; the view kept its own
-        windows.openAnalysis();
+        windows.toggle(TrainerWindow::analysis);
         const QWidget* window = part(&table, "frmAnalysis");
         QCOMPARE(labelText(window, "lblGame"), QString("Deuces Wild: 99.54% with best play"));
         QCOMPARE(shownHold(window, "playerHold"), uint8_t{0b00001});
@@ -308,9 +343,77 @@ private slots:
 
         part<QWidget>(&table, "frmAnalysis")->close();
         windows.analysisChanged(holdingReport(1));
-        windows.openAnalysis();
+        windows.toggle(TrainerWindow::analysis);
         QVERIFY(window->isVisible());
         QCOMPARE(shownHold(window, "playerHold"), uint8_t{0b10011});
+    }
+
+    void costsTooSmallForTwoDecimalsAreNeverZero_data() {
+        QTest::addColumn<double>("credits");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("brief");
+        QTest::newRow("nothing") << 0.0 << "0.00"
+                                 << "0.00";
+        QTest::newRow("a millionth") << 1e-6 << "less than 0.01"
+                                     << "<0.01";
+        QTest::newRow("just under half a cent") << 0.00499 << "less than 0.01"
+                                                << "<0.01";
+        QTest::newRow("half a cent") << 0.005 << "0.01"
+                                     << "0.01";
+        QTest::newRow("a whole cost") << 1.848 << "1.85"
+                                      << "1.85";
+    }
+
+    void costsTooSmallForTwoDecimalsAreNeverZero() {
+        QFETCH(double, credits);
+        QFETCH(QString, text);
+        QFETCH(QString, brief);
+        QCOMPARE(costText(credits), text);
+        QCOMPARE(briefCostText(credits), brief);
+    }
+
+    // A hold worth 0.0003 credits less than the best one, for the bets on the table.
+    void aTinyCostIsShownAsLessThanACent() {
+        MainWindow table;
+        TrainerWindows windows(table);
+        AnalysisReport report = holdingReport(1);
+        report.holds[1].lossAgainstBest = 0.0003;
+        windows.analysisChanged(report);
+        windows.toggle(TrainerWindow::analysis);
+        const QWidget* window = part(&table, "frmAnalysis");
+        QCOMPARE(labelText(window, "lblCost"),
+                 QString("Your hold costs less than 0.01 credits on average."));
+        const auto* holds = part<QTableView>(window, "holdTable")->model();
+        QCOMPARE(holds->index(1, HoldTableModel::lossColumn).data().toString(), QString("<0.01"));
+
+        QString cost;
+        whenModalOpens([&](QWidget* dialog) { cost = labelText(dialog, "lblCost"); });
+        (void)windows.askDrawAnyway(
+            ErrorAlert{kDealt, &gameWith(false), report.holds[1], report.holds[0]});
+        QCOMPARE(cost, QString("Drawing now costs less than 0.01 credits on average for the "
+                               "current bets."));
+    }
+
+    void aBetOfOneCreditIsOneCredit_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("holding") << int(Stage::holding)
+                                 << "Every hold of this deal, best first. Bets: 1 credit.";
+        QTest::newRow("drawn") << int(Stage::drawn) << "The hand is drawn. Bets: 1 credit.";
+    }
+
+    void aBetOfOneCreditIsOneCredit() {
+        QFETCH(int, stage);
+        QFETCH(QString, status);
+        MainWindow table;
+        TrainerWindows windows(table);
+        AnalysisReport report = holdingReport(0);
+        report.stage = static_cast<Stage>(stage);
+        report.totalBet = 1;
+        windows.analysisChanged(report);
+        windows.toggle(TrainerWindow::analysis);
+        QCOMPARE(labelText(part(&table, "frmAnalysis"), "lblStatus"), status);
+        QCOMPARE(creditCountText(2), QString("2 credits"));
     }
 
     void errorAlertButtons_data() {
@@ -327,7 +430,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(bool, drawAnyway);
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         const AnalysisReport report = holdingReport(3);
         bool checked = false;
         whenModalOpens([&](QWidget* dialog) {
@@ -389,9 +492,9 @@ private slots:
 
     void statisticsWindowShowsTheChosenRunAndGame() {
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         windows.statisticsChanged(statisticsReport());
-        windows.openStatistics();
+        windows.toggle(TrainerWindow::statistics);
         const QWidget* window = part(&table, "frmStatistics");
         QVERIFY(window->isVisible());
         auto* figures = part<QTableView>(window, "statisticsTable");
@@ -429,19 +532,39 @@ private slots:
     // The trainer works out the returns these windows show only while they show.
     void windowsTellTheTrainerWhileTheyShow() {
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         // Gone before the windows, as in the game.
         RecordingTrainerCommands commands;
         windows.connectCommands(commands);
-        windows.openAnalysis();
-        windows.openAnalysis();  // raised only
-        windows.openStatistics();
-        part(&table, "frmAnalysis")->close();
+        windows.toggle(TrainerWindow::analysis);
+        windows.toggle(TrainerWindow::statistics);
+        windows.toggle(TrainerWindow::analysis);
         part(&table, "frmStatistics")->close();
-        windows.openStatistics();
+        windows.toggle(TrainerWindow::statistics);
         QCOMPARE(commands.calls,
                  (QStringList{"analysisOpened", "statisticsOpened", "analysisClosed",
                               "statisticsClosed", "statisticsOpened"}));
+    }
+
+    // The widest texts: every game's return still calculating, the total's too (all runs).
+    void statisticsCellsShowTheirWholeText() {
+        MainWindow table;
+        TrainerWindows windows(table);
+        StatisticsReport report = statisticsReport();
+        report.games[0].bestReturn.reset();
+        windows.statisticsChanged(report);
+        windows.toggle(TrainerWindow::statistics);
+        const QWidget* window = part(&table, "frmStatistics");
+        QTest::mouseClick(part(window, "cmdAllRuns"), Qt::LeftButton);
+        QAbstractItemView* figures = part<QTableView>(window, "statisticsTable");
+        const QAbstractItemModel& model = *figures->model();
+        QCOMPARE(model.index(2, StatisticsTableModel::longRunColumn).data().toString(),
+                 QString("calculating"));
+        for (int column = 0; column < model.columnCount(); ++column) {
+            QVERIFY2(figures->sizeHintForColumn(column) <=
+                         static_cast<QTableView*>(figures)->columnWidth(column),
+                     qPrintable(model.headerData(column, Qt::Horizontal).toString()));
+        }
     }
 
     void statisticsResetNeedsConfirmation_data() {
@@ -456,10 +579,10 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(QStringList, calls);
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         RecordingTrainerCommands commands;
         windows.connectCommands(commands);
-        windows.openStatistics();
+        windows.toggle(TrainerWindow::statistics);
         QString question;
         whenModalOpens([&](QWidget* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
@@ -483,7 +606,7 @@ private slots:
 
     void hintMarksFrameTheCardsToKeep() {
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         table.show();
         windows.showHint(0b01001);
         for (int position = 0; position < 5; ++position) {
@@ -508,37 +631,209 @@ private slots:
             QVERIFY(!mark->isVisible());
     }
 
+    void hintToDrawFiveIsANoteAcrossHandOne() {
+        MainWindow table;
+        TrainerWindows windows(table);
+        table.show();
+        QVERIFY2(!table.findChild<QWidget*>("hintDrawFive"), "made when first shown");
+        windows.showHint(0);
+        auto* note = part<QLabel>(&table, "hintDrawFive");
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QString("Best play: draw all five"));
+        QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+        const QRect row =
+            table.hand1Cards()[0]->geometry().united(table.hand1Cards()[4]->geometry());
+        QVERIFY(row.contains(note->geometry()));
+        const QObjectList& stack = table.children();
+        QVERIFY(stack.indexOf(note) > stack.indexOf(table.hand1Cards()[4]));
+        QVERIFY(table.findChildren<QWidget*>(QRegularExpression("^hintMark_")).isEmpty());
+
+        windows.showHint(0b00001);
+        QVERIFY(!note->isVisible());
+        QVERIFY(part(&table, "hintMark_0")->isVisible());
+        windows.showHint(0);
+        QVERIFY(note->isVisible());
+        QVERIFY(!part(&table, "hintMark_0")->isVisible());
+        windows.hideHint();
+        QVERIFY(!note->isVisible());
+    }
+
+    // The place goes to the trainer once the window rests, relative to the table, and the window
+    // opens there again.
+    void aMovedWindowOpensWhereThePlayerLeftIt() {
+        ShownTable shown(QPoint(40, 30));
+        QWidget* window = shown.open(TrainerWindow::analysis);
+        QTest::qWait(700);
+        // Opening it is no move of the player's.
+        QCOMPARE(shown.commands.calls, QStringList{"analysisOpened"});
+
+        window->move(180, 0);
+        window->move(200, 0);
+        const QString placed = shown.placeCall(TrainerWindow::analysis, {200, 0});
+        // Once, when it rests.
+        QTRY_COMPARE(shown.commands.calls, (QStringList{"analysisOpened", placed}));
+        shown.windows->toggle(TrainerWindow::analysis);
+        QVERIFY(!window->isVisible());
+        shown.windows->toggle(TrainerWindow::analysis);
+        QCOMPARE(window->pos(), QPoint(200, 0));
+        QCOMPARE(shown.commands.calls,
+                 (QStringList{"analysisOpened", placed, "analysisClosed", "analysisOpened"}));
+    }
+
+    void closingAMovedWindowTellsItsPlaceAtOnce() {
+        ShownTable shown;
+        QWidget* window = shown.open(TrainerWindow::statistics);
+        window->move(10, 0);
+        QTRY_COMPARE(window->pos(), QPoint(10, 0));
+        window->close();
+        QCOMPARE(shown.commands.calls,
+                 (QStringList{"statisticsOpened", "statisticsClosed",
+                              shown.placeCall(TrainerWindow::statistics, {10, 0})}));
+    }
+
+    // The game's end takes the windows with it: the trainer may have gone by then, so a move not
+    // yet reported is not reported.
+    void windowsThatGoWithTheGameReportNothing() {
+        ShownTable shown;
+        QWidget* window = shown.open(TrainerWindow::analysis);
+        window->move(30, 0);
+        QTRY_COMPARE(window->pos(), QPoint(30, 0));
+        shown.windows.reset();
+        QCOMPARE(shown.commands.calls, QStringList{"analysisOpened"});
+    }
+
+    // A place from an earlier run is taken from the table where it is now, and kept on the
+    // screen.
+    void aRememberedPlaceFollowsTheTableAndStaysOnTheScreen() {
+        ShownTable shown(QPoint(40, 30));
+        const QPoint corner = shown.table.frameGeometry().topLeft();
+        shown.commands.places[0] = WindowPlace{100 - corner.x(), -corner.y()};
+        QWidget* window = shown.open(TrainerWindow::analysis);
+        QCOMPARE(window->pos(), QPoint(100, 0));
+
+        shown.windows->toggle(TrainerWindow::analysis);
+        shown.commands.places[0] = WindowPlace{5000, -300};
+        shown.windows->toggle(TrainerWindow::analysis);
+        const QRect screen = shown.table.screen()->availableGeometry();
+        QCOMPARE(window->pos(),
+                 QPoint(screen.right() + 1 - window->frameGeometry().width(), screen.top()));
+    }
+
     void messagesGoToAMessageBox() {
         MainWindow table;
-        TrainerWindows windows(&table, table.hand1Cards(), table.holdMarkers());
+        TrainerWindows windows(table);
         MessageRecorder messages;
         windows.showMessage("The statistics could not be saved.\r\nCheck the disk.");
         QCOMPARE(messages.messages(),
                  QStringList{"The statistics could not be saved.\r\nCheck the disk."});
     }
 
-    void windowsOpenBesideTheTable_data() {
+    // Screens of three widths with the table in a corner or in the middle, and the two windows
+    // at their sizes with a frame like the table's. Where every place covers something, none on
+    // the screen covers less.
+    void windowPlacementOnCommonScreens_data() {
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<QPoint>("table");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<int>("cardsCovered");
+        QTest::addColumn<bool>("payTableCovered");
+        const QSize analysis(451, 639);
+        const QSize statistics(776, 647);
+        const QRect wide(0, 0, 1920, 1080);
+        QTest::newRow("1920: analysis right of the table")
+            << wide << QPoint(0, 0) << analysis << QPoint(831, 0) << 0 << false;
+        QTest::newRow("1920: statistics right of the table")
+            << wide << QPoint(0, 0) << statistics << QPoint(831, 0) << 0 << false;
+        QTest::newRow("1920, table in the middle: analysis left of it")
+            << wide << QPoint(1000, 200) << analysis << QPoint(541, 200) << 0 << false;
+        QTest::newRow("1920 x 1500, table in the middle: statistics below it")
+            << QRect(0, 0, 1920, 1500) << QPoint(548, 200) << statistics << QPoint(548, 846) << 0
+            << false;
+        QTest::newRow("1920 x 1440, table in the middle: statistics over the table's foot")
+            << QRect(0, 0, 1920, 1440) << QPoint(548, 200) << statistics << QPoint(1144, 793) << 0
+            << false;
+        QTest::newRow("1280: analysis against the right edge, clear of the table")
+            << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << analysis << QPoint(829, 0) << 0 << false;
+        QTest::newRow("1280: statistics over the edges of the last cards and the pay table")
+            << QRect(0, 0, 1280, 1024) << QPoint(0, 0) << statistics << QPoint(504, 377) << 2
+            << true;
+        QTest::newRow("1280 x 800: statistics") << QRect(0, 0, 1280, 800) << QPoint(0, 0)
+                                                << statistics << QPoint(504, 153) << 3 << true;
+        QTest::newRow("1024: analysis over the pay table's foot")
+            << QRect(0, 0, 1024, 768) << QPoint(0, 0) << analysis << QPoint(573, 129) << 0 << true;
+        QTest::newRow("1024: statistics") << QRect(0, 0, 1024, 768) << QPoint(0, 0) << statistics
+                                          << QPoint(248, 121) << 9 << true;
+    }
+
+    void windowPlacementOnCommonScreens() {
+        QFETCH(QRect, screen);
+        QFETCH(QPoint, table);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, position);
+        QFETCH(int, cardsCovered);
+        QFETCH(bool, payTableCovered);
+        MainWindow window;
+        // The table's frame: a one-pixel border and a title bar 29 pixels high.
+        const QRect frame(table, window.size() + QSize(2, 31));
+        std::vector<QRect> parts = window.partsInSight();
+        for (QRect& part : parts)
+            part.translate(table + QPoint(1, 30));
+        auto coveredBy = [&parts](const QRect& placed) {
+            int64_t area = 0;
+            for (const QRect& part : parts) {
+                const QRect under = part.intersected(placed);
+                area += under.isEmpty() ? 0 : int64_t{under.width()} * under.height();
+            }
+            return area;
+        };
+
+        const QPoint placed = placeWindow(screen, frame, parts, size);
+        QCOMPARE(placed, position);
+        QVERIFY(screen.contains(QRect(placed, size)));
+        const auto cards = std::count_if(parts.begin(), parts.end() - 1, [&](const QRect& card) {
+            return card.intersects(QRect(placed, size));
+        });
+        QCOMPARE(cards, cardsCovered);
+        QCOMPARE(parts.back().intersects(QRect(placed, size)), payTableCovered);
+        const int64_t covered = coveredBy(QRect(placed, size));
+        if (covered == 0)
+            return;
+        for (int top = screen.top(); top + size.height() <= screen.bottom() + 1; ++top) {
+            for (int left = screen.left(); left + size.width() <= screen.right() + 1; ++left)
+                QVERIFY(coveredBy(QRect(QPoint(left, top), size)) >= covered);
+        }
+    }
+
+    void windowPlacementKeepsToTheScreen_data() {
         QTest::addColumn<QRect>("table");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QPoint>("position");
-        const QRect screen(0, 0, 1920, 1080);
         QTest::newRow("right of the table")
             << QRect(100, 50, 830, 640) << QSize(460, 680) << QPoint(938, 50);
         QTest::newRow("left when the right is too narrow")
             << QRect(1000, 50, 830, 640) << QSize(460, 680) << QPoint(532, 50);
-        QTest::newRow("against the right edge when neither side has room")
-            << QRect(300, 0, 830, 640) << QSize(800, 600) << QPoint(1120, 0);
         QTest::newRow("moved up to stay on the screen")
             << QRect(100, 700, 830, 300) << QSize(460, 680) << QPoint(938, 400);
         QTest::newRow("never above the screen")
             << QRect(100, 10, 830, 640) << QSize(460, 1200) << QPoint(938, 0);
+        QTest::newRow("below, moved left to stay on the screen")
+            << QRect(700, 0, 1000, 300) << QSize(1300, 680) << QPoint(620, 308);
     }
 
-    void windowsOpenBesideTheTable() {
+    void windowPlacementKeepsToTheScreen() {
         QFETCH(QRect, table);
         QFETCH(QSize, size);
         QFETCH(QPoint, position);
-        QCOMPARE(besideTable(table, size, QRect(0, 0, 1920, 1080)), position);
+        QCOMPARE(placeWindow(QRect(0, 0, 1920, 1080), table, {}, size), position);
+    }
+
+    void keptOnScreenMovesAWindowBackOntoTheScreen() {
+        const QRect screen(0, 0, 1280, 800);
+        QCOMPARE(keptOnScreen({100, 100}, {400, 600}, screen), QPoint(100, 100));
+        QCOMPARE(keptOnScreen({1100, -40}, {400, 600}, screen), QPoint(880, 0));
+        QCOMPARE(keptOnScreen({-300, 500}, {400, 600}, screen), QPoint(0, 200));
+        QCOMPARE(keptOnScreen({200, 200}, {1400, 900}, screen), QPoint(0, 0));
     }
 };
 
