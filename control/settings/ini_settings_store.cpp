@@ -1,14 +1,12 @@
 #include "control/settings/ini_settings_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QByteArray>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
-#include <cerrno>
+
+#include "control/settings/folder_sync.h"
 
 namespace {
 
@@ -28,18 +26,6 @@ std::string unescaped(const QString& name) {
 
 QString settingPath(std::string_view section, std::string_view key) {
     return escaped(section) + QLatin1Char('/') + escaped(key);
-}
-
-// QSettings flushes the new file before it takes the old one's name, but not the folder that
-// records the name: until the folder is flushed too, a power cut can bring the old file back.
-// Folders that cannot be flushed on their own (EINVAL) are flushed with their files.
-bool folderSynced(const std::filesystem::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0)
-        return false;
-    const bool synced = fsync(descriptor) == 0 || errno == EINVAL;
-    close(descriptor);
-    return synced;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "control/settings/folder_sync.h"
 #include "control/settings/pay_table_file.h"
 
 namespace {
@@ -94,5 +95,7 @@ std::optional<std::string> savePayTable(const std::filesystem::path& file, const
     const QByteArray text = QByteArray::fromStdString(payTableText(table));
     if (!saved.open(QIODevice::WriteOnly) || saved.write(text) != text.size() || !saved.commit())
         return failure + saved.errorString().toStdString();
+    if (!folderSynced(file.parent_path()))
+        return failure + "its folder could not be flushed to the disk";
     return std::nullopt;
 }
