@@ -12,7 +12,9 @@ constexpr int kAbsent = std::numeric_limits<int>::max();
 // Enough passes for the order to settle; each pass that moves nothing ends the search early.
 constexpr int kMaxPasses = 40;
 // How far, in lines, a pattern may move to share a line with others.
-constexpr size_t kNearbyLines = 8;
+constexpr size_t kNearbyLines = 12;
+// The best places a pattern is tried at when a move must keep the chart within its lines.
+constexpr size_t kPlacesTried = 4;
 
 // Every pattern that is not a deal's catch-all: the hold of nothing, or of the wild cards only.
 bool isCatchAll(HoldPattern pattern) {
@@ -26,11 +28,13 @@ class OrderSearch {
 public:
     explicit OrderSearch(const HoldOptions& options);
 
-    // Moves patterns until no single move raises the total value.
-    void improve();
+    // Moves patterns until no single move raises the total value; with a budget, only moves that
+    // keep the chart within that many lines.
+    void improve(size_t maxLines = std::numeric_limits<size_t>::max());
     // The lines of the order: each pattern some deal is played by, joined to the lowest line
-    // above it that holds no pattern it meets in a deal between there and its own place.
-    std::vector<std::vector<uint16_t>> lines() const { return linesOf(m_order, played()); }
+    // above it that holds no pattern it may not share a line with, between there and its place.
+    std::vector<std::vector<uint16_t>> lines();
+    size_t lineCount() { return countLines(m_order, -1); }
     // Saves a line at the least loss per line saved: moves a pattern into a line near it or
     // gives it up. False when nothing saves a line.
     bool saveCheapestLine();
@@ -41,34 +45,60 @@ private:
     // Fills m_gain so that m_gain[k] is what moving p to place k of the order without it would
     // add to the total, against the order without p.
     void gainsOf(uint16_t p);
-    bool improvePattern(uint16_t p);
     void moveTo(uint16_t p, size_t place);
-    void setPlaces();
-    bool meet(uint16_t a, uint16_t b) const {
-        return (m_meets[a * m_words + b / 64] >> (b % 64) & 1) != 0;
-    }
-    std::vector<bool> played() const;
-    std::vector<std::vector<uint16_t>> linesOf(const std::vector<uint16_t>& order,
-                                               const std::vector<bool>& played) const;
     void dropPattern(uint16_t p);
+    void setPlaces();
+    const uint64_t* row(const std::vector<uint64_t>& rows, uint16_t p) const {
+        return rows.data() + size_t{p} * m_words;
+    }
+    bool anyCommon(const uint64_t* a, const uint64_t* b) const {
+        for (size_t w = 0; w < m_words; ++w) {
+            if ((a[w] & b[w]) != 0)
+                return true;
+        }
+        return false;
+    }
+    // Gives each pattern that some deal is played by (but `left`) a line in m_lineOf, in the
+    // order's order, and returns the number of lines.
+    size_t countLines(const std::vector<uint16_t>& order, int left);
 
     const HoldOptions& m_options;
     std::vector<uint16_t> m_order;
     std::vector<int> m_place;  // kAbsent for a pattern given up
     std::vector<uint8_t> m_first;
     std::vector<uint8_t> m_second;
+    std::vector<int> m_decides;  // by pattern: the deals whose first pattern it is
     std::vector<size_t> m_holdersBegin;
     std::vector<uint32_t> m_holderDeal;
     std::vector<uint8_t> m_holderOption;
     std::vector<int64_t> m_gain;
     size_t m_words = 0;
-    std::vector<uint64_t> m_meets;  // bit b of row a: a and b are among the holds of one deal
+    // Bit b of row a: a and b may not share a line, for they are among the holds of one deal (and
+    // not variants of one pattern) or keep different numbers of wild cards.
+    std::vector<uint64_t> m_apart;
+    // Bit b of row a: b is a and b differ at most in their penalties.
+    std::vector<uint64_t> m_variants;
+    std::vector<uint64_t> m_lineBits;  // the patterns of each line, as rows
+    std::vector<int> m_lineOf;
 };
 
 OrderSearch::OrderSearch(const HoldOptions& options) : m_options(options) {
     const size_t count = patternCount();
+    const auto& patterns = options.patterns();
     m_words = (count + 63) / 64;
-    m_meets.assign(count * m_words, 0);
+    m_apart.assign(count * m_words, 0);
+    m_variants.assign(count * m_words, 0);
+    const auto set = [&](std::vector<uint64_t>& rows, size_t a, size_t b) {
+        rows[a * m_words + b / 64] |= uint64_t{1} << (b % 64);
+    };
+    for (size_t a = 0; a < count; ++a) {
+        for (size_t b = 0; b < count; ++b) {
+            if (patterns[a].wildCount() != patterns[b].wildCount())
+                set(m_apart, a, b);
+            if (patterns[a].withoutPenalty() == patterns[b].withoutPenalty())
+                set(m_variants, a, b);
+        }
+    }
     std::vector<size_t> holders(count + 1, 0);
     // The value of each pattern where it is the optimal play, and everywhere.
     std::vector<double> bestSum(count, 0.0);
@@ -87,9 +117,13 @@ OrderSearch::OrderSearch(const HoldOptions& options) : m_options(options) {
                 bestSum[option.pattern] += value;
                 bestWeight[option.pattern] += weight;
             }
-            for (const HoldOption& other : dealOptions)
-                m_meets[option.pattern * m_words + other.pattern / 64] |= uint64_t{1}
-                                                                          << (other.pattern % 64);
+            // Variants of one pattern may share a line even where they meet: the tie rule then
+            // keeps the one worth more of holds as high.
+            for (const HoldOption& other : dealOptions) {
+                if (patterns[option.pattern].withoutPenalty() !=
+                    patterns[other.pattern].withoutPenalty())
+                    set(m_apart, option.pattern, other.pattern);
+            }
         }
     }
     std::partial_sum(holders.begin(), holders.end(), holders.begin());
@@ -119,9 +153,11 @@ OrderSearch::OrderSearch(const HoldOptions& options) : m_options(options) {
     setPlaces();
     m_first.assign(options.dealCount(), kNoOption);
     m_second.assign(options.dealCount(), kNoOption);
+    m_decides.assign(count, 0);
     for (size_t deal = 0; deal < options.dealCount(); ++deal)
         rankDeal(deal);
     m_gain.assign(count + 1, 0);
+    m_lineOf.assign(count, -1);
 }
 
 void OrderSearch::setPlaces() {
@@ -145,6 +181,10 @@ void OrderSearch::rankDeal(size_t deal) {
             second = option;
         }
     }
+    if (m_first[deal] != kNoOption)
+        --m_decides[dealOptions[m_first[deal]].pattern];
+    if (first != kNoOption)
+        ++m_decides[dealOptions[first].pattern];
     m_first[deal] = first;
     m_second[deal] = second;
 }
@@ -172,83 +212,12 @@ void OrderSearch::gainsOf(uint16_t p) {
         m_gain[k] += m_gain[k + 1];
 }
 
-bool OrderSearch::improvePattern(uint16_t p) {
-    gainsOf(p);
-    const size_t own = static_cast<size_t>(m_place[p]);
-    size_t best = own;
-    for (size_t k = 0; k < m_order.size(); ++k) {
-        if (m_gain[k] > m_gain[best])
-            best = k;
-    }
-    if (best == own)
-        return false;
-    moveTo(p, best);
-    return true;
-}
-
 void OrderSearch::moveTo(uint16_t p, size_t place) {
     m_order.erase(m_order.begin() + m_place[p]);
     m_order.insert(m_order.begin() + static_cast<std::ptrdiff_t>(place), p);
     setPlaces();
     for (size_t at = m_holdersBegin[p]; at < m_holdersBegin[p + 1]; ++at)
         rankDeal(m_holderDeal[at]);
-}
-
-void OrderSearch::improve() {
-    for (int pass = 0; pass < kMaxPasses; ++pass) {
-        bool moved = false;
-        for (uint16_t p = 0; p < patternCount(); ++p) {
-            if (m_place[p] != kAbsent)
-                moved = improvePattern(p) || moved;
-        }
-        if (!moved)
-            return;
-    }
-}
-
-std::vector<bool> OrderSearch::played() const {
-    std::vector<bool> plays(patternCount(), false);
-    for (size_t deal = 0; deal < m_options.dealCount(); ++deal) {
-        if (m_first[deal] != kNoOption)
-            plays[m_options.options(deal)[m_first[deal]].pattern] = true;
-    }
-    return plays;
-}
-
-std::vector<std::vector<uint16_t>> OrderSearch::linesOf(const std::vector<uint16_t>& order,
-                                                        const std::vector<bool>& played) const {
-    const auto& patterns = m_options.patterns();
-    std::vector<std::vector<uint16_t>> lines;
-    for (const uint16_t p : order) {
-        if (!played[p])
-            continue;
-        const HoldPattern pattern = patterns[p];
-        // The lines p may join: those below the last line holding a pattern it meets.
-        size_t lowest = lines.size();
-        while (lowest > 0) {
-            const auto& line = lines[lowest - 1];
-            const bool blocked = std::any_of(line.begin(), line.end(), [&](uint16_t q) {
-                return meet(p, q) || patterns[q].wildCount() != pattern.wildCount();
-            });
-            if (blocked)
-                break;
-            --lowest;
-        }
-        if (lowest == lines.size()) {
-            lines.push_back({p});
-            continue;
-        }
-        // A variant of the same pattern, else the line just above.
-        size_t join = lines.size() - 1;
-        for (size_t line = lowest; line < lines.size(); ++line) {
-            if (std::any_of(lines[line].begin(), lines[line].end(), [&](uint16_t q) {
-                    return patterns[q].withoutPenalty() == pattern.withoutPenalty();
-                }))
-                join = line;
-        }
-        lines[join].push_back(p);
-    }
-    return lines;
 }
 
 void OrderSearch::dropPattern(uint16_t p) {
@@ -259,13 +228,97 @@ void OrderSearch::dropPattern(uint16_t p) {
         rankDeal(m_holderDeal[at]);
 }
 
+void OrderSearch::improve(size_t maxLines) {
+    const bool bounded = maxLines != std::numeric_limits<size_t>::max();
+    std::vector<uint16_t> order;
+    std::vector<size_t> places;
+    for (int pass = 0; pass < kMaxPasses; ++pass) {
+        bool moved = false;
+        for (uint16_t p = 0; p < patternCount(); ++p) {
+            if (m_place[p] == kAbsent)
+                continue;
+            gainsOf(p);
+            const auto own = static_cast<size_t>(m_place[p]);
+            places.clear();
+            for (size_t k = 0; k < m_order.size(); ++k) {
+                if (m_gain[k] > m_gain[own])
+                    places.push_back(k);
+            }
+            std::sort(places.begin(), places.end(),
+                      [&](size_t a, size_t b) { return m_gain[a] > m_gain[b]; });
+            for (size_t tried = 0; tried < places.size() && tried < kPlacesTried; ++tried) {
+                if (bounded) {
+                    order = m_order;
+                    order.erase(order.begin() + m_place[p]);
+                    order.insert(order.begin() + static_cast<std::ptrdiff_t>(places[tried]), p);
+                    const int decided = m_decides[p];
+                    m_decides[p] = std::max(decided, 1);
+                    const size_t count = countLines(order, -1);
+                    m_decides[p] = decided;
+                    if (count > maxLines)
+                        continue;
+                }
+                moveTo(p, places[tried]);
+                moved = true;
+                break;
+            }
+        }
+        if (!moved)
+            return;
+    }
+}
+
+size_t OrderSearch::countLines(const std::vector<uint16_t>& order, int left) {
+    size_t lines = 0;
+    for (const uint16_t p : order) {
+        if (m_decides[p] == 0 || p == left)
+            continue;
+        // The lines p may join: those below the last line it may not share.
+        const uint64_t* apart = row(m_apart, p);
+        size_t lowest = lines;
+        while (lowest > 0 && !anyCommon(apart, m_lineBits.data() + (lowest - 1) * m_words))
+            --lowest;
+        size_t join = lines;
+        if (lowest == lines) {
+            ++lines;
+            if (m_lineBits.size() < lines * m_words)
+                m_lineBits.resize(lines * m_words);
+            std::fill_n(m_lineBits.begin() + static_cast<std::ptrdiff_t>(join * m_words), m_words,
+                        0);
+        } else {
+            // A variant of the same pattern, else the line just above.
+            join = lines - 1;
+            for (size_t line = lowest; line < lines; ++line) {
+                if (anyCommon(row(m_variants, p), m_lineBits.data() + line * m_words))
+                    join = line;
+            }
+        }
+        m_lineBits[join * m_words + p / 64] |= uint64_t{1} << (p % 64);
+        m_lineOf[p] = static_cast<int>(join);
+    }
+    return lines;
+}
+
+std::vector<std::vector<uint16_t>> OrderSearch::lines() {
+    std::vector<std::vector<uint16_t>> lines(countLines(m_order, -1));
+    for (const uint16_t p : m_order) {
+        if (m_decides[p] > 0)
+            lines[m_lineOf[p]].push_back(p);
+    }
+    return lines;
+}
+
 bool OrderSearch::saveCheapestLine() {
-    std::vector<bool> plays = played();
-    const std::vector<std::vector<uint16_t>> now = linesOf(m_order, plays);
-    std::vector<size_t> lineOf(patternCount(), 0);
-    for (size_t line = 0; line < now.size(); ++line) {
-        for (const uint16_t p : now[line])
-            lineOf[p] = line;
+    const size_t now = countLines(m_order, -1);
+    const std::vector<int> lineOf = m_lineOf;
+    std::vector<size_t> firstOf(now, kAbsent);
+    std::vector<size_t> lastOf(now, 0);
+    for (const uint16_t p : m_order) {
+        if (m_decides[p] == 0)
+            continue;
+        const auto line = static_cast<size_t>(lineOf[p]);
+        firstOf[line] = std::min<size_t>(firstOf[line], m_place[p]);
+        lastOf[line] = std::max<size_t>(lastOf[line], m_place[p]);
     }
     struct Step {
         int pattern = -1;
@@ -273,39 +326,34 @@ bool OrderSearch::saveCheapestLine() {
         double cost = 0.0;
     } cheapest;
     const auto consider = [&](uint16_t p, std::optional<size_t> place, int64_t loss, size_t lines) {
-        if (lines >= now.size())
+        if (lines >= now)
             return;
-        const double cost = static_cast<double>(loss) / static_cast<double>(now.size() - lines);
+        const double cost = static_cast<double>(loss) / static_cast<double>(now - lines);
         if (cheapest.pattern < 0 || cost < cheapest.cost)
             cheapest = {p, place, cost};
     };
     std::vector<uint16_t> order;
     for (uint16_t p = 0; p < patternCount(); ++p) {
-        if (!plays[p])
+        if (m_decides[p] == 0)
             continue;
         gainsOf(p);
         const int64_t kept = m_gain[m_place[p]];
         order = m_order;
         order.erase(order.begin() + m_place[p]);
-        if (!isCatchAll(m_options.patterns()[p])) {
-            plays[p] = false;
-            consider(p, std::nullopt, kept, linesOf(order, plays).size());
-            plays[p] = true;
-        }
+        if (!isCatchAll(m_options.patterns()[p]))
+            consider(p, std::nullopt, kept, countLines(order, p));
         // Into a nearby line: just above its first pattern or just below its last.
-        const size_t own = lineOf[p];
+        const auto own = static_cast<size_t>(lineOf[p]);
         const size_t first = own > kNearbyLines ? own - kNearbyLines : 0;
-        const size_t last = std::min(now.size(), own + kNearbyLines + 1);
+        const size_t last = std::min(now, own + kNearbyLines + 1);
         for (size_t line = first; line < last; ++line) {
             if (line == own)
                 continue;
-            for (const int end : {0, 1}) {
-                const uint16_t q = end == 0 ? now[line].front() : now[line].back();
-                const int place = m_place[q] - (m_place[q] > m_place[p] ? 1 : 0) + end;
-                order.insert(order.begin() + place, p);
-                consider(p, static_cast<size_t>(place), kept - m_gain[place],
-                         linesOf(order, plays).size());
-                order.erase(order.begin() + place);
+            for (const size_t at : {firstOf[line], lastOf[line] + 1}) {
+                const size_t place = at - (at > static_cast<size_t>(m_place[p]) ? 1 : 0);
+                order.insert(order.begin() + static_cast<std::ptrdiff_t>(place), p);
+                consider(p, place, kept - m_gain[place], countLines(order, -1));
+                order.erase(order.begin() + static_cast<std::ptrdiff_t>(place));
             }
         }
     }
@@ -328,7 +376,13 @@ int chartLineBudget(const Game& game) {
 StrategyChart generateChart(const HoldOptions& options, int maxLines) {
     OrderSearch search(options);
     search.improve();
-    while (search.lines().size() > static_cast<size_t>(maxLines) && search.saveCheapestLine()) {
+    const auto budget = static_cast<size_t>(maxLines);
+    for (int round = 0; round < 2; ++round) {
+        while (search.lineCount() > budget && search.saveCheapestLine()) {
+        }
+        search.improve(budget);
+    }
+    while (search.lineCount() > budget && search.saveCheapestLine()) {
     }
 
     std::vector<ChartLine> lines;

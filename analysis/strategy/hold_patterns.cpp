@@ -273,8 +273,13 @@ uint8_t penaltyOf(const KindAndDetail& pattern, const HeldCards& held, const Dea
         case PatternKind::unsuitedHigh:
             straightKind = held.natural <= 3;
             break;
+        case PatternKind::twoToStraightFlush:
+            flushKind = straightKind = true;
+            break;
         case PatternKind::singleCard:
+            // Beside wild cards a single card is a draw to a straight as well.
             flushKind = pattern.detail != 0;
+            straightKind = held.wild > 0;
             break;
         default:
             return kNoPenalty;
