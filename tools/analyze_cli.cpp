@@ -279,7 +279,7 @@ struct GeneratedChart {
     explicit GeneratedChart(const Game& game)
         : tables(game, defaultThreadCount()),
           options(tables, defaultThreadCount()),
-          chart(generateChart(options, chartLineBudget(game))) {}
+          chart(generateChart(options, chartLineBudget(game), defaultThreadCount())) {}
 };
 
 void runStrategy(const AnalyzeStreams& io, const Game& game) {

@@ -4,6 +4,9 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <tuple>
+
+#include "analysis/parallel_for.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ bool isCatchAll(HoldPattern pattern) {
 // every place a pattern can move to is found in one walk over the deals that hold it.
 class OrderSearch {
 public:
-    explicit OrderSearch(const HoldOptions& options);
+    OrderSearch(const HoldOptions& options, int threads);
 
     // Moves patterns until no single move raises the total value; with a budget, only moves that
     // keep the chart within that many lines.
@@ -34,7 +37,7 @@ public:
     // The lines of the order: each pattern some deal is played by, joined to the lowest line
     // above it that holds no pattern it may not share a line with, between there and its place.
     std::vector<std::vector<uint16_t>> lines();
-    size_t lineCount() { return countLines(m_order, -1); }
+    size_t lineCount() { return countLines(m_order, -1, m_scratch.front()); }
     // Saves a line at the least loss per line saved: moves a pattern into a line near it or
     // gives it up. False when nothing saves a line.
     bool saveCheapestLine();
@@ -42,9 +45,16 @@ public:
 private:
     size_t patternCount() const { return m_options.patterns().size(); }
     void rankDeal(size_t deal);
-    // Fills m_gain so that m_gain[k] is what moving p to place k of the order without it would
-    // add to the total, against the order without p.
-    void gainsOf(uint16_t p);
+    // What one thread works in.
+    struct Scratch {
+        std::vector<int64_t> gain;
+        std::vector<uint64_t> lineBits;  // the patterns of each line, as rows
+        std::vector<int> lineOf;
+        std::vector<uint16_t> order;
+    };
+    // Fills gain so that gain[k] is what moving p to place k of the order without it would add
+    // to the total, against the order without p.
+    void gainsOf(uint16_t p, std::vector<int64_t>& gain) const;
     void moveTo(uint16_t p, size_t place);
     void dropPattern(uint16_t p);
     void setPlaces();
@@ -58,9 +68,10 @@ private:
         }
         return false;
     }
-    // Gives each pattern that some deal is played by (but `left`) a line in m_lineOf, in the
-    // order's order, and returns the number of lines.
-    size_t countLines(const std::vector<uint16_t>& order, int left);
+    // Gives each pattern that some deal is played by (but `left`) a line in scratch.lineOf, in
+    // the order's order, and returns the number of lines, or `cap` once that many are reached.
+    size_t countLines(const std::vector<uint16_t>& order, int left, Scratch& scratch,
+                      size_t cap = std::numeric_limits<size_t>::max()) const;
 
     const HoldOptions& m_options;
     std::vector<uint16_t> m_order;
@@ -71,18 +82,18 @@ private:
     std::vector<size_t> m_holdersBegin;
     std::vector<uint32_t> m_holderDeal;
     std::vector<uint8_t> m_holderOption;
-    std::vector<int64_t> m_gain;
+    int m_threads = 1;
+    std::vector<Scratch> m_scratch;  // one per thread
     size_t m_words = 0;
     // Bit b of row a: a and b may not share a line, for they are among the holds of one deal (and
     // not variants of one pattern) or keep different numbers of wild cards.
     std::vector<uint64_t> m_apart;
     // Bit b of row a: b is a and b differ at most in their penalties.
     std::vector<uint64_t> m_variants;
-    std::vector<uint64_t> m_lineBits;  // the patterns of each line, as rows
-    std::vector<int> m_lineOf;
 };
 
-OrderSearch::OrderSearch(const HoldOptions& options) : m_options(options) {
+OrderSearch::OrderSearch(const HoldOptions& options, int threads)
+    : m_options(options), m_threads(std::max(threads, 1)) {
     const size_t count = patternCount();
     const auto& patterns = options.patterns();
     m_words = (count + 63) / 64;
@@ -156,8 +167,11 @@ OrderSearch::OrderSearch(const HoldOptions& options) : m_options(options) {
     m_decides.assign(count, 0);
     for (size_t deal = 0; deal < options.dealCount(); ++deal)
         rankDeal(deal);
-    m_gain.assign(count + 1, 0);
-    m_lineOf.assign(count, -1);
+    m_scratch.resize(m_threads);
+    for (Scratch& scratch : m_scratch) {
+        scratch.gain.assign(count + 1, 0);
+        scratch.lineOf.assign(count, -1);
+    }
 }
 
 void OrderSearch::setPlaces() {
@@ -189,9 +203,9 @@ void OrderSearch::rankDeal(size_t deal) {
     m_second[deal] = second;
 }
 
-void OrderSearch::gainsOf(uint16_t p) {
+void OrderSearch::gainsOf(uint16_t p, std::vector<int64_t>& gain) const {
     const size_t others = m_order.size() - 1;
-    std::fill(m_gain.begin(), m_gain.begin() + static_cast<std::ptrdiff_t>(others) + 1, 0);
+    std::fill(gain.begin(), gain.begin() + static_cast<std::ptrdiff_t>(others) + 1, 0);
     const int own = m_place[p];
     for (size_t at = m_holdersBegin[p]; at < m_holdersBegin[p + 1]; ++at) {
         const uint32_t deal = m_holderDeal[at];
@@ -206,10 +220,10 @@ void OrderSearch::gainsOf(uint16_t p) {
             otherValue = dealOptions[other].value;
         }
         // Placed at or above the other pattern's place, p plays this deal.
-        m_gain[otherPlace] += dealOptions[mine].value - otherValue;
+        gain[otherPlace] += dealOptions[mine].value - otherValue;
     }
     for (size_t k = others; k-- > 0;)
-        m_gain[k] += m_gain[k + 1];
+        gain[k] += gain[k + 1];
 }
 
 void OrderSearch::moveTo(uint16_t p, size_t place) {
@@ -230,22 +244,24 @@ void OrderSearch::dropPattern(uint16_t p) {
 
 void OrderSearch::improve(size_t maxLines) {
     const bool bounded = maxLines != std::numeric_limits<size_t>::max();
-    std::vector<uint16_t> order;
+    Scratch& scratch = m_scratch.front();
+    std::vector<int64_t>& gain = scratch.gain;
+    std::vector<uint16_t>& order = scratch.order;
     std::vector<size_t> places;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         bool moved = false;
         for (uint16_t p = 0; p < patternCount(); ++p) {
             if (m_place[p] == kAbsent)
                 continue;
-            gainsOf(p);
+            gainsOf(p, gain);
             const auto own = static_cast<size_t>(m_place[p]);
             places.clear();
             for (size_t k = 0; k < m_order.size(); ++k) {
-                if (m_gain[k] > m_gain[own])
+                if (gain[k] > gain[own])
                     places.push_back(k);
             }
             std::sort(places.begin(), places.end(),
-                      [&](size_t a, size_t b) { return m_gain[a] > m_gain[b]; });
+                      [&](size_t a, size_t b) { return gain[a] > gain[b]; });
             for (size_t tried = 0; tried < places.size() && tried < kPlacesTried; ++tried) {
                 if (bounded) {
                     order = m_order;
@@ -253,7 +269,7 @@ void OrderSearch::improve(size_t maxLines) {
                     order.insert(order.begin() + static_cast<std::ptrdiff_t>(places[tried]), p);
                     const int decided = m_decides[p];
                     m_decides[p] = std::max(decided, 1);
-                    const size_t count = countLines(order, -1);
+                    const size_t count = countLines(order, -1, scratch, maxLines + 1);
                     m_decides[p] = decided;
                     if (count > maxLines)
                         continue;
@@ -268,7 +284,9 @@ void OrderSearch::improve(size_t maxLines) {
     }
 }
 
-size_t OrderSearch::countLines(const std::vector<uint16_t>& order, int left) {
+size_t OrderSearch::countLines(const std::vector<uint16_t>& order, int left, Scratch& scratch,
+                               size_t cap) const {
+    std::vector<uint64_t>& lineBits = scratch.lineBits;
     size_t lines = 0;
     for (const uint16_t p : order) {
         if (m_decides[p] == 0 || p == left)
@@ -276,72 +294,87 @@ size_t OrderSearch::countLines(const std::vector<uint16_t>& order, int left) {
         // The lines p may join: those below the last line it may not share.
         const uint64_t* apart = row(m_apart, p);
         size_t lowest = lines;
-        while (lowest > 0 && !anyCommon(apart, m_lineBits.data() + (lowest - 1) * m_words))
+        while (lowest > 0 && !anyCommon(apart, lineBits.data() + (lowest - 1) * m_words))
             --lowest;
         size_t join = lines;
         if (lowest == lines) {
-            ++lines;
-            if (m_lineBits.size() < lines * m_words)
-                m_lineBits.resize(lines * m_words);
-            std::fill_n(m_lineBits.begin() + static_cast<std::ptrdiff_t>(join * m_words), m_words,
-                        0);
+            if (++lines >= cap)
+                return cap;
+            if (lineBits.size() < lines * m_words)
+                lineBits.resize(lines * m_words);
+            std::fill_n(lineBits.begin() + static_cast<std::ptrdiff_t>(join * m_words), m_words, 0);
         } else {
             // A variant of the same pattern, else the line just above.
             join = lines - 1;
             for (size_t line = lowest; line < lines; ++line) {
-                if (anyCommon(row(m_variants, p), m_lineBits.data() + line * m_words))
+                if (anyCommon(row(m_variants, p), lineBits.data() + line * m_words))
                     join = line;
             }
         }
-        m_lineBits[join * m_words + p / 64] |= uint64_t{1} << (p % 64);
-        m_lineOf[p] = static_cast<int>(join);
+        lineBits[join * m_words + p / 64] |= uint64_t{1} << (p % 64);
+        scratch.lineOf[p] = static_cast<int>(join);
     }
     return lines;
 }
 
 std::vector<std::vector<uint16_t>> OrderSearch::lines() {
-    std::vector<std::vector<uint16_t>> lines(countLines(m_order, -1));
+    Scratch& scratch = m_scratch.front();
+    std::vector<std::vector<uint16_t>> lines(countLines(m_order, -1, scratch));
     for (const uint16_t p : m_order) {
         if (m_decides[p] > 0)
-            lines[m_lineOf[p]].push_back(p);
+            lines[scratch.lineOf[p]].push_back(p);
     }
     return lines;
 }
 
 bool OrderSearch::saveCheapestLine() {
-    const size_t now = countLines(m_order, -1);
-    const std::vector<int> lineOf = m_lineOf;
+    const size_t now = countLines(m_order, -1, m_scratch.front());
+    const std::vector<int> lineOf = m_scratch.front().lineOf;
     std::vector<size_t> firstOf(now, kAbsent);
     std::vector<size_t> lastOf(now, 0);
+    std::vector<uint16_t> candidates;
     for (const uint16_t p : m_order) {
         if (m_decides[p] == 0)
             continue;
         const auto line = static_cast<size_t>(lineOf[p]);
         firstOf[line] = std::min<size_t>(firstOf[line], m_place[p]);
         lastOf[line] = std::max<size_t>(lastOf[line], m_place[p]);
+        candidates.push_back(p);
     }
+    std::sort(candidates.begin(), candidates.end());
+
+    // The cheapest step of each thread; ties go to the lower pattern and place, so that the
+    // chart does not depend on how the threads shared the work.
     struct Step {
         int pattern = -1;
-        std::optional<size_t> place;  // none: given up
+        size_t place = 0;  // kAbsent: given up
         double cost = 0.0;
-    } cheapest;
-    const auto consider = [&](uint16_t p, std::optional<size_t> place, int64_t loss, size_t lines) {
-        if (lines >= now)
-            return;
-        const double cost = static_cast<double>(loss) / static_cast<double>(now - lines);
-        if (cheapest.pattern < 0 || cost < cheapest.cost)
-            cheapest = {p, place, cost};
+        bool before(const Step& other) const {
+            if (other.pattern < 0)
+                return true;
+            if (cost != other.cost)
+                return cost < other.cost;
+            return std::tie(pattern, place) < std::tie(other.pattern, other.place);
+        }
     };
-    std::vector<uint16_t> order;
-    for (uint16_t p = 0; p < patternCount(); ++p) {
-        if (m_decides[p] == 0)
-            continue;
-        gainsOf(p);
-        const int64_t kept = m_gain[m_place[p]];
+    std::vector<Step> cheapest(m_scratch.size());
+    parallelFor(static_cast<int64_t>(candidates.size()), m_threads, [&](int64_t item, int thread) {
+        const uint16_t p = candidates[item];
+        Scratch& scratch = m_scratch[thread];
+        const auto consider = [&](size_t place, int64_t loss, size_t lines) {
+            if (lines >= now)
+                return;
+            const Step step{p, place, static_cast<double>(loss) / static_cast<double>(now - lines)};
+            if (step.before(cheapest[thread]))
+                cheapest[thread] = step;
+        };
+        gainsOf(p, scratch.gain);
+        const int64_t kept = scratch.gain[m_place[p]];
+        std::vector<uint16_t>& order = scratch.order;
         order = m_order;
         order.erase(order.begin() + m_place[p]);
         if (!isCatchAll(m_options.patterns()[p]))
-            consider(p, std::nullopt, kept, countLines(order, p));
+            consider(kAbsent, kept, countLines(order, p, scratch, now));
         // Into a nearby line: just above its first pattern or just below its last.
         const auto own = static_cast<size_t>(lineOf[p]);
         const size_t first = own > kNearbyLines ? own - kNearbyLines : 0;
@@ -352,18 +385,23 @@ bool OrderSearch::saveCheapestLine() {
             for (const size_t at : {firstOf[line], lastOf[line] + 1}) {
                 const size_t place = at - (at > static_cast<size_t>(m_place[p]) ? 1 : 0);
                 order.insert(order.begin() + static_cast<std::ptrdiff_t>(place), p);
-                consider(p, place, kept - m_gain[place], countLines(order, -1));
+                consider(place, kept - scratch.gain[place], countLines(order, -1, scratch, now));
                 order.erase(order.begin() + static_cast<std::ptrdiff_t>(place));
             }
         }
+    });
+    Step best;
+    for (const Step& step : cheapest) {
+        if (step.pattern >= 0 && step.before(best))
+            best = step;
     }
-    if (cheapest.pattern < 0)
+    if (best.pattern < 0)
         return false;
-    const auto p = static_cast<uint16_t>(cheapest.pattern);
-    if (cheapest.place)
-        moveTo(p, *cheapest.place);
-    else
+    const auto p = static_cast<uint16_t>(best.pattern);
+    if (best.place == static_cast<size_t>(kAbsent))
         dropPattern(p);
+    else
+        moveTo(p, best.place);
     return true;
 }
 
@@ -373,8 +411,8 @@ int chartLineBudget(const Game& game) {
     return game.code() == kGameJacksOrBetter ? 40 : 60;
 }
 
-StrategyChart generateChart(const HoldOptions& options, int maxLines) {
-    OrderSearch search(options);
+StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads) {
+    OrderSearch search(options, threads);
     search.improve();
     const auto budget = static_cast<size_t>(maxLines);
     for (int round = 0; round < 2; ++round) {

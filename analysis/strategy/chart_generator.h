@@ -14,5 +14,6 @@
 int chartLineBudget(const Game& game);
 
 // The chart of the options' game with at most maxLines lines (at least one per number of wild
-// cards a deal can hold).
-StrategyChart generateChart(const HoldOptions& options, int maxLines);
+// cards a deal can hold), searched on `threads` threads, the calling thread among them; the same
+// chart whatever their number.
+StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads);

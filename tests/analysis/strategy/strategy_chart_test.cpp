@@ -29,7 +29,7 @@ struct GeneratedChart {
     explicit GeneratedChart(const Game& game)
         : tables(game, defaultThreadCount()),
           options(tables, defaultThreadCount()),
-          chart(generateChart(options, chartLineBudget(game))) {}
+          chart(generateChart(options, chartLineBudget(game), defaultThreadCount())) {}
 };
 
 const GeneratedChart& chartOf(const GameInfo& info) {
