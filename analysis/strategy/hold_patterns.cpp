@@ -8,6 +8,7 @@
 #include <shared_mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "core/card_codes.h"
 #include "eval/hand_evaluator.h"
@@ -20,6 +21,8 @@ using RankBits = uint16_t;
 constexpr RankBits bitOf(int rank) {
     return static_cast<RankBits>(1u << rank);
 }
+// The detail bit of a single card beside wild cards that makes a paying pair with one.
+constexpr uint16_t kHighBit = 8;
 constexpr RankBits kRoyalRanks =
     bitOf(kTen) | bitOf(kJack) | bitOf(kQueen) | bitOf(kKing) | bitOf(kAce);
 
@@ -178,9 +181,12 @@ KindAndDetail drawOf(const HeldCards& held, const Rules& rules) {
     const bool royal = suited && (held.ranks & ~kRoyalRanks) == 0;
     if (held.natural == 1 && total <= 2) {
         const int rank = std::countr_zero(held.ranks);
-        // Beside a wild card every rank is named: how far it reaches toward a straight counts.
-        const bool named = isHigh(rank, rules) || held.wild > 0;
-        return {PatternKind::singleCard, static_cast<uint16_t>(named ? rank : 0)};
+        // Beside wild cards a card counts by the straights it can make, its ways, and by whether
+        // it makes a paying pair with a wild card.
+        if (held.wild > 0)
+            return {PatternKind::singleCard,
+                    static_cast<uint16_t>(ways | (isHigh(rank, rules) ? kHighBit : 0))};
+        return {PatternKind::singleCard, static_cast<uint16_t>(isHigh(rank, rules) ? rank : 0)};
     }
     const bool allHigh = rules.lowestHigh != 0 && held.highCards == held.natural;
     switch (total) {
@@ -497,6 +503,35 @@ std::string baseName(PatternKind kind, uint16_t detail, int wild) {
     return "";
 }
 
+std::string withArticle(int rank) {
+    return (rank == kAce || rank == 8 ? "an " : "a ") + std::string(rankWord(rank));
+}
+
+// The natural ranks of a wild game that make as many straights each as the detail of a single
+// card beside wild cards says, and pay as a pair or not alike, as a player lists them: "a Five to
+// a Ten", "a Four or a Jack". Of the wild games only the joker games pay a pair: kings or better.
+std::string ranksWithWays(uint16_t detail, bool wildDeuces) {
+    const bool high = (detail & kHighBit) != 0;
+    std::vector<int> ranks;
+    for (int rank = kAce; rank <= kKing; ++rank) {
+        const bool rankHigh = !wildDeuces && highRank(rank) >= kKing;
+        if (!(wildDeuces && rank == kNaturalDeuceValue) && rankHigh == high &&
+            straightWays(bitOf(rank), wildDeuces) == (detail & 7))
+            ranks.push_back(rank);
+    }
+    if (ranks.empty())
+        return "a card";
+    if (ranks.size() >= 3 && ranks.back() - ranks.front() + 1 == static_cast<int>(ranks.size()))
+        return withArticle(ranks.front()) + " to " + withArticle(ranks.back());
+    std::string text;
+    for (size_t i = 0; i < ranks.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == ranks.size() ? " or " : ", ";
+        text += withArticle(ranks[i]);
+    }
+    return text;
+}
+
 std::string wildWords(uint32_t word, int count) {
     static constexpr std::array<std::string_view, 4> kSingular{"", "Deuce", "Joker", "Wild Card"};
     static constexpr std::array<std::string_view, 4> kPlural{"", "Deuces", "Jokers", "Wild Cards"};
@@ -525,11 +560,7 @@ std::string nameOf(HoldPattern pattern) {
     if (pattern.kind() == PatternKind::wildOnly) {
         name = wildWords(word, wild) + " only";
     } else if (pattern.kind() == PatternKind::singleCard && wild > 0) {
-        const uint16_t rank = pattern.detail();
-        name =
-            wildWords(word, wild) + " and " +
-            (rank == 0 ? "a low card"
-                       : (rank == kAce || rank == 8 ? "an " : "a ") + std::string(rankWord(rank)));
+        name = wildWords(word, wild) + " and " + ranksWithWays(pattern.detail(), word != 2);
     } else if (word != 0) {
         name = wildWords(word, wild) + ": " + base;
     } else {

@@ -69,8 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamedHold{kGameJokerPoker, "X1 Qs Js Ts", "4h", "One Joker: Four to a Royal Flush"},
         NamedHold{kGameJokerPoker, "Kc Kd", "7s 5h 3d", "No Jokers: High Pair"},
         NamedHold{kGameJokerPoker, "Qc Qd", "7s 5h 3d", "No Jokers: Low Pair"},
-        NamedHold{kGameJokerPoker, "X1 8h", "Ks Ad 3c", "One Joker and an Eight"},
-        NamedHold{kGameJokerPoker, "X1 8h", "Ks 4d 3c", "One Joker and an Eight, straight penalty"},
+        // Beside wild cards a card is named with the ranks that make as many straights.
+        NamedHold{kGameJokerPoker, "X1 8h", "Ks Ad 3c", "One Joker and a Five to a Ten"},
+        NamedHold{kGameJokerPoker, "X1 8h", "Ks 4d 3c",
+                  "One Joker and a Five to a Ten, straight penalty"},
+        NamedHold{kGameDeucesWild, "2s Kh", "7c 5d 3s", "One Deuce and a Four or a King"},
         NamedHold{kGameDoubleJokerPoker, "Kc Kd", "7s 5h 3d", "No Jokers: Pair"},
         NamedHold{kGameDoubleJokerPoker, "X1 X2", "Kc 7s 3d", "Two Jokers only"},
         NamedHold{kGameDeucesWild, "2c Th Jh Qh", "5s", "One Deuce: Four to a Royal Flush"},
