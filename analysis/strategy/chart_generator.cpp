@@ -15,7 +15,7 @@ constexpr int kAbsent = std::numeric_limits<int>::max();
 // Enough passes for the order to settle; each pass that moves nothing ends the search early.
 constexpr int kMaxPasses = 40;
 // How far, in lines, a pattern may move to share a line with others.
-constexpr size_t kNearbyLines = 12;
+constexpr size_t kNearbyLines = 6;
 // The best places a pattern is tried at when a move must keep the chart within its lines.
 constexpr size_t kPlacesTried = 4;
 
@@ -415,11 +415,9 @@ StrategyChart generateChart(const HoldOptions& options, int maxLines, int thread
     OrderSearch search(options, threads);
     search.improve();
     const auto budget = static_cast<size_t>(maxLines);
-    for (int round = 0; round < 2; ++round) {
-        while (search.lineCount() > budget && search.saveCheapestLine()) {
-        }
-        search.improve(budget);
+    while (search.lineCount() > budget && search.saveCheapestLine()) {
     }
+    search.improve(budget);
     while (search.lineCount() > budget && search.saveCheapestLine()) {
     }
 

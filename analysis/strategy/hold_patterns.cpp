@@ -584,15 +584,15 @@ std::string_view patternName(HoldPattern pattern) {
     return names.try_emplace(pattern.id(), std::move(name)).first->second;
 }
 
-bool hasHigherCards(const Deal& dealt, uint8_t aMask, uint8_t bMask, const Game& game) {
-    const auto ranksOf = [&](uint8_t mask) {
-        std::array<int, 5> ranks{};
-        for (int p = 0; p < 5; ++p) {
-            if ((mask >> p & 1) != 0 && !isWild(dealt[p], game))
-                ranks[p] = highRank(rankOf(dealt[p]));
-        }
-        std::sort(ranks.begin(), ranks.end(), std::greater<>());
-        return ranks;
-    };
-    return ranksOf(aMask) > ranksOf(bMask);
+uint32_t cardsKey(const Deal& dealt, uint8_t heldMask, const Game& game) {
+    std::array<uint32_t, 5> ranks{};
+    for (int p = 0; p < 5; ++p) {
+        if ((heldMask >> p & 1) != 0 && !isWild(dealt[p], game))
+            ranks[p] = static_cast<uint32_t>(highRank(rankOf(dealt[p])));
+    }
+    std::sort(ranks.begin(), ranks.end(), std::greater<>());
+    uint32_t key = 0;
+    for (const uint32_t rank : ranks)
+        key = key << 4 | rank;
+    return key;
 }

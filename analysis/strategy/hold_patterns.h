@@ -89,6 +89,7 @@ HoldPattern holdPattern(const Game& game, const Deal& dealt, uint8_t heldMask);
 // naming of a pattern stores it, later ones allocate nothing. Any thread may call it.
 std::string_view patternName(HoldPattern pattern);
 
-// Of two holds of a deal, whether a has the higher cards: their natural ranks, ace high, compared
-// from the highest down; the hold with more natural cards is higher where one runs out first.
-bool hasHigherCards(const Deal& dealt, uint8_t aMask, uint8_t bMask, const Game& game);
+// The natural cards a hold keeps as a number that orders holds by their cards: the ranks, ace
+// high, compared from the highest down, the hold with more natural cards higher where one runs
+// out first. Holds of equal numbers keep cards of the same ranks.
+uint32_t cardsKey(const Deal& dealt, uint8_t heldMask, const Game& game);

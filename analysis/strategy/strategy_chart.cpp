@@ -31,10 +31,10 @@ bool keepsEveryWildCard(const Game& game, const Deal& dealt, uint8_t heldMask) {
 
 bool playsBefore(const Game& game, const Deal& dealt, uint8_t aMask, uint8_t bMask,
                  std::strong_ordering valueOrder) {
-    if (hasHigherCards(dealt, aMask, bMask, game))
-        return true;
-    if (hasHigherCards(dealt, bMask, aMask, game))
-        return false;
+    const uint32_t aCards = cardsKey(dealt, aMask, game);
+    const uint32_t bCards = cardsKey(dealt, bMask, game);
+    if (aCards != bCards)
+        return aCards > bCards;
     if (valueOrder != 0)
         return valueOrder > 0;
     if (std::popcount(aMask) != std::popcount(bMask))

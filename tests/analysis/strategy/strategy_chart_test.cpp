@@ -92,6 +92,27 @@ TEST_P(ChartOfEveryGameTest, CostsExactlyWhatPlayingTheChartDealByDealPays) {
 INSTANTIATE_TEST_SUITE_P(EveryGame, ChartOfEveryGameTest, ::testing::ValuesIn(kGames),
                          gameTestName);
 
+// Two holds on one line: the higher cards, whatever their values; then the greater value; then
+// the hold of fewer cards, then the lower mask.
+TEST(TieRuleTest, PlaysTheHigherCardsThenTheGreaterValue) {
+    const Game& game = *findStandardGame(kGameDeucesWild);
+    const Deal dealt = heldDealOf("Kh Qh Jh 2s", "Jc").dealt;
+    const auto mask = [](std::initializer_list<int> positions) {
+        uint8_t bits = 0;
+        for (const int position : positions)
+            bits |= static_cast<uint8_t>(1u << position);
+        return bits;
+    };
+    using std::strong_ordering;
+    EXPECT_TRUE(playsBefore(game, dealt, mask({0, 1}), mask({1, 2}), strong_ordering::less));
+    EXPECT_FALSE(playsBefore(game, dealt, mask({1, 2}), mask({0, 1}), strong_ordering::greater));
+    // The deuce is wild: it adds no card to compare.
+    EXPECT_TRUE(playsBefore(game, dealt, mask({2, 3}), mask({4, 3}), strong_ordering::greater));
+    EXPECT_FALSE(playsBefore(game, dealt, mask({2, 3}), mask({4, 3}), strong_ordering::less));
+    EXPECT_TRUE(playsBefore(game, dealt, mask({2}), mask({4}), strong_ordering::equal));
+    EXPECT_FALSE(playsBefore(game, dealt, mask({4}), mask({2}), strong_ordering::equal));
+}
+
 struct PublishedPlay {
     std::string held;
     std::string discarded;
