@@ -74,6 +74,17 @@ HoldOptions::HoldOptions(const GameTables& tables, int threads, std::stop_token 
     if (stop.stop_requested())
         throw AnalysisStopped();
 
+    size_t deals = 0;
+    size_t options = 0;
+    for (const Chunk& chunk : chunks) {
+        deals += chunk.deals.size();
+        options += chunk.options.size();
+    }
+    m_deals.reserve(deals);
+    m_weight.reserve(deals);
+    m_best.reserve(deals);
+    m_begin.reserve(deals + 1);
+    m_options.reserve(options);
     std::unordered_map<uint32_t, uint16_t> indexOf;
     m_begin.push_back(0);
     for (Chunk& chunk : chunks) {
