@@ -60,6 +60,8 @@ public:
     int wildCount() const { return static_cast<int>(m_id >> kWildShift & 0x7); }
     uint8_t penalty() const { return static_cast<uint8_t>(m_id & 0x3); }
     uint16_t detail() const { return static_cast<uint16_t>(m_id >> kDetailShift & 0x3ff); }
+    // The word for the wild cards in the game: 0 none, 1 deuce, 2 joker, 3 wild card.
+    uint32_t wildWord() const { return m_id >> kWordShift; }
     // The same pattern without its penalties.
     HoldPattern withoutPenalty() const { return HoldPattern(m_id & ~uint32_t{0x3}); }
     uint32_t id() const { return m_id; }
