@@ -1,0 +1,58 @@
+// The cost of a pay table that has no picture file: drawn in full colour, reduced to a GIF's 256
+// colours, and shown by the window, which does all of it on its own thread.
+
+#include <benchmark/benchmark.h>
+
+#include "art/art_fonts.h"
+#include "art/pay_table_picture.h"
+#include "control/game_globals.h"
+#include "core/asset_root.h"
+#include "offscreen_application.h"
+#include "ui/main_window.h"
+
+namespace {
+
+// The game of the benchmark's argument, an index of kGames, with a table of the player's own: a
+// name of the longest length and the royal's own amount at five credits.
+PayTable ownTable(const benchmark::State& state) {
+    const GameInfo& game = kGames[size_t(state.range(0))];
+    PayTableDraft draft = PayTable::standard(game).draft();
+    draft.name = std::string(kMaxPayTableNameLength, 'W');
+    const size_t royal = indexOf(*PayTable::standard(game).royalRow());
+    draft.royalAtFive = draft.perCredit[royal] + 200;
+    return PayTable(game, draft);
+}
+
+void prepareFonts() {
+    offscreenApplication();
+    loadArtFonts();
+}
+
+void BM_DrawPayTableCard(benchmark::State& state) {
+    prepareFonts();
+    const PayTable table = ownTable(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawPayTableCard(table, kMaxBetPerHand));
+}
+BENCHMARK(BM_DrawPayTableCard)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
+
+void BM_DrawPayTablePicture(benchmark::State& state) {
+    prepareFonts();
+    const PayTable table = ownTable(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawPayTablePicture(table, kMaxBetPerHand));
+}
+BENCHMARK(BM_DrawPayTablePicture)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
+
+void BM_ShowCustomPayTable(benchmark::State& state) {
+    prepareFonts();
+    setAssetRoot(KELVORY_ASSET_DIR);
+    buildCardTable();
+    MainWindow window;
+    const PayTable table = ownTable(state);
+    for (auto _ : state)
+        window.showCustomPayTable(table, kMaxBetPerHand);
+}
+BENCHMARK(BM_ShowCustomPayTable)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
