@@ -28,7 +28,7 @@ QList<PayTableLine> linesAt(const PayTable& table, int bet) {
 
 }  // namespace
 
-QImage drawPayTableCard(const PayTable& table, int bet) {
+QImage drawFullColourPayTable(const PayTable& table, int bet) {
     if (bet < 1 || bet > kMaxBetPerHand)
         throw std::invalid_argument("a bet is 1 to 5 credits");
     const QString game = capitals(table.info().name);
@@ -40,5 +40,5 @@ QImage drawPayTableCard(const PayTable& table, int bet) {
 }
 
 QImage drawPayTablePicture(const PayTable& table, int bet) {
-    return toIndexed256(drawPayTableCard(table, bet));
+    return toIndexed256(drawFullColourPayTable(table, bet));
 }

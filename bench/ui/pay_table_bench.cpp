@@ -28,13 +28,13 @@ void prepareFonts() {
     loadArtFonts();
 }
 
-void BM_DrawPayTableCard(benchmark::State& state) {
+void BM_DrawFullColourPayTable(benchmark::State& state) {
     prepareFonts();
     const PayTable table = ownTable(state);
     for (auto _ : state)
-        benchmark::DoNotOptimize(drawPayTableCard(table, kMaxBetPerHand));
+        benchmark::DoNotOptimize(drawFullColourPayTable(table, kMaxBetPerHand));
 }
-BENCHMARK(BM_DrawPayTableCard)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFullColourPayTable)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPayTablePicture(benchmark::State& state) {
     prepareFonts();

@@ -86,16 +86,16 @@ TEST(PayTablePicture, StandardTableLooksExactlyAsTheGeneratedFile) {
 
 TEST(PayTablePicture, OwnNameChangesTheTitleAlone) {
     const GameInfo& jacks = game(kGameJacksOrBetter);
-    const QImage standard = drawPayTableCard(PayTable::standard(jacks), 2);
+    const QImage standard = drawFullColourPayTable(PayTable::standard(jacks), 2);
     for (const std::string& name :
          {std::string("Corner bar 9/6"), std::string(kMaxPayTableNameLength, 'W')}) {
         SCOPED_TRACE(name);
-        const QRect changes = differences(drawPayTableCard(changed(jacks, name), 2), standard);
+        const QRect changes =
+            differences(drawFullColourPayTable(changed(jacks, name), 2), standard);
         ASSERT_FALSE(changes.isEmpty());
-        EXPECT_LT(changes.bottom(), kPayTableTitleBottom);
-        // Lettered within the panel's margins, however long the name.
-        EXPECT_GE(changes.left(), 9);
-        EXPECT_LT(changes.right(), kPayTableSize.width() - 9);
+        // Above the gold rule and inside the panel's border, however long the name.
+        const QRect titleBand = QRect(0, 0, kPayTableSize.width(), int(kPayTableTitleBottom));
+        EXPECT_TRUE(titleBand.adjusted(4, 4, -4, 0).contains(changes));
     }
 }
 
@@ -118,8 +118,8 @@ TEST(PayTablePicture, OwnAmountChangesItsRowsAmountAlone) {
         const GameInfo& rules = game(c.variant);
         const size_t row = rowOf(rules, c.hand);
         SCOPED_TRACE(std::string(rules.name) + ", " + std::string(handName(c.hand)));
-        const QImage own = drawPayTableCard(changed(rules, "Mine"), c.bet);
-        const QImage other = drawPayTableCard(changed(rules, "Mine", row, c.amount), c.bet);
+        const QImage own = drawFullColourPayTable(changed(rules, "Mine"), c.bet);
+        const QImage other = drawFullColourPayTable(changed(rules, "Mine", row, c.amount), c.bet);
         const QRect changes = differences(own, other);
         ASSERT_FALSE(changes.isEmpty());
         EXPECT_TRUE(rowBand(row, standardPayTable(c.variant).size()).contains(changes));
@@ -137,7 +137,7 @@ TEST(PayTablePicture, RoyalsOwnAmountShowsAtFiveCreditsOnly) {
         for (int bet = 1; bet <= kMaxBetPerHand; ++bet) {
             SCOPED_TRACE(std::string(rules.name) + " at bet " + std::to_string(bet));
             const QRect changes =
-                differences(drawPayTableCard(plain, bet), drawPayTableCard(bonus, bet));
+                differences(drawFullColourPayTable(plain, bet), drawFullColourPayTable(bonus, bet));
             if (bet < kMaxBetPerHand) {
                 EXPECT_EQ(changes, QRect());
             } else {
