@@ -3,11 +3,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
+
 #include "art/art_fonts.h"
 #include "art/pay_table_picture.h"
 #include "control/game_globals.h"
 #include "core/asset_root.h"
-#include "offscreen_application.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -23,13 +24,7 @@ PayTable ownTable(const benchmark::State& state) {
     return PayTable(game, draft);
 }
 
-void prepareFonts() {
-    offscreenApplication();
-    loadArtFonts();
-}
-
 void BM_DrawFullColourPayTable(benchmark::State& state) {
-    prepareFonts();
     const PayTable table = ownTable(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(drawFullColourPayTable(table, kMaxBetPerHand));
@@ -37,7 +32,6 @@ void BM_DrawFullColourPayTable(benchmark::State& state) {
 BENCHMARK(BM_DrawFullColourPayTable)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BM_DrawPayTablePicture(benchmark::State& state) {
-    prepareFonts();
     const PayTable table = ownTable(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(drawPayTablePicture(table, kMaxBetPerHand));
@@ -45,9 +39,6 @@ void BM_DrawPayTablePicture(benchmark::State& state) {
 BENCHMARK(BM_DrawPayTablePicture)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
 
 void BM_ShowCustomPayTable(benchmark::State& state) {
-    prepareFonts();
-    setAssetRoot(KELVORY_ASSET_DIR);
-    buildCardTable();
     MainWindow window;
     const PayTable table = ownTable(state);
     for (auto _ : state)
@@ -56,3 +47,18 @@ void BM_ShowCustomPayTable(benchmark::State& state) {
 BENCHMARK(BM_ShowCustomPayTable)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives in main, not in a static: Qt's own statics, which it needs to unload the
+// typefaces, are gone by the time a static application would end.
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    loadArtFonts();
+    setAssetRoot(KELVORY_ASSET_DIR);
+    buildCardTable();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
