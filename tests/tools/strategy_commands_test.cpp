@@ -39,6 +39,11 @@ struct ChartCase {
     std::vector<std::string> table;  // options naming the game and its pay table
 };
 
+void PrintTo(const ChartCase& c, std::ostream* os) {
+    for (const std::string& arg : c.table)
+        *os << arg << ' ';
+}
+
 class StrategyCommandTest : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(StrategyCommandTest, PrintsNumberedLinesThenTheChartsReturnBesideTheOptimalOne) {
