@@ -18,6 +18,7 @@
 
 #include "core/dealer.h"
 #include "core/game.h"
+#include "pay/pay_table.h"
 
 class cResetBalanceDialog;
 
@@ -123,6 +124,9 @@ public:
     // Shows the pay-table picture, 3020 twips wide. When the picture cannot be loaded the box
     // shows no table, only its own background.
     virtual MissingFile showPayTable(std::string_view picture) = 0;
+
+    // Shows a pay table of the player's own for that bet (1 to 5) in the pay-table box.
+    virtual void showCustomPayTable(const PayTable& table, int16_t bet) = 0;
 
     // The eight game buttons are enabled, or disabled; they keep their pictures.
     virtual void enableGameButtons() = 0;
