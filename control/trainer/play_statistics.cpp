@@ -67,6 +67,10 @@ GameFigures sum(const std::vector<Row>& rows, RunOfRow run) {
 
 }  // namespace
 
+std::string ownTableGameName(std::string_view game, std::string_view table) {
+    return std::string(game) + " (" + std::string(table) + ")";
+}
+
 GameFigures& GameFigures::operator+=(const GameFigures& other) {
     games = saturatingSum(games, other.games);
     creditsBet = saturatingSum(creditsBet, other.creditsBet);
@@ -160,7 +164,7 @@ StatisticsReport cPlayStatistics::report(const BestReturnOf& bestReturn,
             const OwnTableFigures& row = m_ownAllRuns[own];
             if (row.variant != game.code())
                 continue;
-            addRow(game, std::string(game.name()) + " (" + row.tableName + ")",
+            addRow(game, ownTableGameName(game.name(), row.tableName),
                    ownTableReturn ? ownTableReturn(row.variant, row.tableName) : std::nullopt,
                    m_ownThisRun[own], row.figures);
         }

@@ -57,6 +57,10 @@ GameFigures figuresOfHold(int64_t creditsBet, const HoldVerdict& hold);
 
 using EveryGame = std::array<GameFigures, kGames.size()>;
 
+// A game played by a table of the player's own as the trainer's windows name it:
+// "Jacks or Better (9/6 Jacks)".
+std::string ownTableGameName(std::string_view game, std::string_view table);
+
 // The figures of a game played by a table of the player's own.
 struct OwnTableFigures {
     int32_t variant = 0;  // the game's code

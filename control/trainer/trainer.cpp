@@ -45,6 +45,7 @@ void cTrainer::begin() {
 void cTrainer::gameSelected(const Game& game) {
     m_game = &game;
     m_table = PayTable::standard(game.info());
+    m_gameName = game.name();
     m_hand.reset();
     dropHint();
     if (m_analyst)
@@ -55,6 +56,8 @@ void cTrainer::gameSelected(const Game& game) {
 
 void cTrainer::payTableChosen(const PayTable& table) {
     m_table = table;
+    m_gameName = isStandard(table) ? std::string(table.info().name)
+                                   : ownTableGameName(table.info().name, table.name());
     if (!isStandard(table)) {
         std::erase_if(m_ownTables, [&](const PayTable& told) {
             return told.info().variant == table.info().variant && told.name() == table.name();
@@ -269,7 +272,7 @@ void cTrainer::dropHint() {
 void cTrainer::publishAnalysis() {
     AnalysisReport report;
     if (m_game) {
-        report.gameName = m_game->name();
+        report.gameName = m_gameName;
         report.bestReturn = bestReturn(*m_table);
         report.game = &m_game->info();
     }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -123,8 +124,9 @@ private:
     PostToOwner m_post;
     AnalysisSteps m_steps;
 
-    const Game* m_game = nullptr;       // the game in play, from gameSelected
-    std::optional<PayTable> m_table;    // the table it plays by
+    const Game* m_game = nullptr;     // the game in play, from gameSelected
+    std::optional<PayTable> m_table;  // the table it plays by
+    std::string m_gameName;  // the game's name, with its table's when it is the player's own
     std::vector<PayTable> m_ownTables;  // the player's own tables played by in this run
     std::optional<Hand> m_hand;
     bool m_hintWanted = false;  // asked for before the hand could be valued

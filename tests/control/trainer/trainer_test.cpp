@@ -789,6 +789,7 @@ TEST_F(TrainerTest, AnOwnTablesReturnIsItsReturnAtFiveCredits) {
     trainer.analysisOpened();
     owner.runUntil([&] { return view.analysis.bestReturn.has_value(); });
     EXPECT_NEAR(*view.analysis.bestReturn, 0.972984, 5e-7);
+    EXPECT_EQ(view.analysis.gameName, "Jacks or Better (8/5 casino)");
     EXPECT_EQ(view.statistics.games.back().bestReturn, view.analysis.bestReturn);
     EXPECT_EQ(view.statistics.games.at(0).bestReturn, std::nullopt)
         << "the standard game's return is not the table's";
