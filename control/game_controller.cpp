@@ -69,10 +69,6 @@ Cards cardsOf(const Hand& hand) {
     return Cards(hand.data(), kHandSize);
 }
 
-bool isStandard(const PayTable& table) {
-    return table == PayTable::standard(table.info());
-}
-
 std::vector<PayTable> standardTables() {
     std::vector<PayTable> tables;
     for (const GameInfo& game : kGames)
@@ -347,7 +343,7 @@ void cGameController::setGame(const GameInfo& game) {
     m_tableInPlay = m_chosenTables[gameIndex(game)];
     if (m_trainer)
         m_trainer->gameSelected(*m_game);
-    if (!isStandard(*m_tableInPlay))
+    if (!m_tableInPlay->isStandard())
         tellTrainerOfTable();
 }
 
@@ -391,7 +387,7 @@ void cGameController::tellTrainerOfTable() {
 MissingFile cGameController::showPayTable() {
     m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
     const int16_t bet = std::max<int16_t>(m_handBets[0], 1);
-    if (!isStandard(*m_tableInPlay)) {
+    if (!m_tableInPlay->isStandard()) {
         m_view.showCustomPayTable(*m_tableInPlay, bet);
         return std::nullopt;
     }
@@ -404,7 +400,7 @@ void cGameController::readChosenTables() {
         const GameInfo& game = kGames[index];
         const std::string name = m_store.read(stored::kApplication, stored::kPayTableSection,
                                               std::to_string(game.variant), kStandardPayTableName);
-        if (name == kStandardPayTableName)
+        if (name.empty() || name == kStandardPayTableName)
             continue;
         const auto saved = std::ranges::find_if(m_savedTables, [&](const PayTable& table) {
             return table.info().variant == game.variant && table.name() == name;

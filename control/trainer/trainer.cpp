@@ -14,13 +14,9 @@ HoldVerdict verdictOf(const cDealAnalysis& analysis, uint8_t heldMask) {
             analysis.row(analysis.best().heldMask).expectedWin};
 }
 
-bool isStandard(const PayTable& table) {
-    return table == PayTable::standard(table.info());
-}
-
 // The row of the statistics a game played by the table counts in.
 std::string_view statisticsRow(const PayTable& table) {
-    return isStandard(table) ? kStandardPayTableName : std::string_view(table.name());
+    return table.isStandard() ? kStandardPayTableName : std::string_view(table.name());
 }
 
 }  // namespace
@@ -56,9 +52,9 @@ void cTrainer::gameSelected(const Game& game) {
 
 void cTrainer::payTableChosen(const PayTable& table) {
     m_table = table;
-    m_gameName = isStandard(table) ? std::string(table.info().name)
-                                   : ownTableGameName(table.info().name, table.name());
-    if (!isStandard(table)) {
+    m_gameName = table.isStandard() ? std::string(table.info().name)
+                                    : ownTableGameName(table.info().name, table.name());
+    if (!table.isStandard()) {
         std::erase_if(m_ownTables, [&](const PayTable& told) {
             return told.info().variant == table.info().variant && told.name() == table.name();
         });
@@ -68,7 +64,9 @@ void cTrainer::payTableChosen(const PayTable& table) {
     dropHint();
     wantShownReturns();
     publishAnalysis();
-    publishStatistics();
+    // The figures are not read for it: they are shown once read.
+    if (m_stored)
+        publishStatistics();
 }
 
 void cTrainer::dealt(Cards hand1, const HandBets& bets) {

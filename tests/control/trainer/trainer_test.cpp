@@ -134,6 +134,13 @@ TEST_F(TrainerTest, StartsNoWorkAndReadsNothingBeforeBegin) {
     EXPECT_EQ(view.hint, kKings);
 }
 
+TEST_F(TrainerTest, HearingOfATableAtStartUpReadsNothingBeforeBegin) {
+    select(jacks);
+    trainer.payTableChosen(casino85);
+    EXPECT_EQ(view.analysis.gameName, "Jacks or Better (8/5 casino)");
+    EXPECT_EQ(store.reads, 0);
+}
+
 TEST_F(TrainerTest, HintMarksTheBestHoldWhileTheHoldsChangeUntilTheHandIsDrawn) {
     start();
     dealWhenReady(kPairOfKings);
