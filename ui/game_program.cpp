@@ -34,6 +34,7 @@ GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundMan
       m_payTables(payTablesFolder.empty() ? LoadedPayTables{} : loadPayTables(payTablesFolder)),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer,
                    tablesOf(m_payTables)) {
+    m_trainer.knowOwnTables(tablesOf(m_payTables));
     m_trainerWindows.connectCommands(m_trainer);
     new TrainerMenu(&m_window, m_trainerWindows, m_trainer);  // owned by the window
 }

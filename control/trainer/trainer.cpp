@@ -50,16 +50,28 @@ void cTrainer::gameSelected(const Game& game) {
     publishAnalysis();
 }
 
+void cTrainer::knowOwnTables(std::vector<PayTable> tables) {
+    m_ownTables = std::move(tables);
+    if (m_table && !m_table->isStandard())
+        knowOwnTable(*m_table);
+    wantShownReturns();
+    if (m_stored)
+        publishStatistics();
+}
+
+void cTrainer::knowOwnTable(const PayTable& table) {
+    std::erase_if(m_ownTables, [&](const PayTable& known) {
+        return known.info().variant == table.info().variant && known.name() == table.name();
+    });
+    m_ownTables.push_back(table);
+}
+
 void cTrainer::payTableChosen(const PayTable& table) {
     m_table = table;
     m_gameName = table.isStandard() ? std::string(table.info().name)
                                     : ownTableGameName(table.info().name, table.name());
-    if (!table.isStandard()) {
-        std::erase_if(m_ownTables, [&](const PayTable& told) {
-            return told.info().variant == table.info().variant && told.name() == table.name();
-        });
-        m_ownTables.push_back(table);
-    }
+    if (!table.isStandard())
+        knowOwnTable(table);
     m_hand.reset();
     dropHint();
     wantShownReturns();
@@ -336,15 +348,29 @@ std::optional<double> cTrainer::bestReturn(const PayTable& table) const {
 }
 
 std::optional<double> cTrainer::bestReturn(int32_t variant, std::string_view tableName) const {
-    const auto told = std::ranges::find_if(m_ownTables, [&](const PayTable& table) {
-        return table.info().variant == variant && table.name() == tableName;
-    });
-    return told == m_ownTables.end() ? std::nullopt : bestReturn(*told);
+    const PayTable* table = ownTable(variant, tableName);
+    return table ? bestReturn(*table) : std::nullopt;
 }
 
-std::vector<Game> cTrainer::statisticsGames() const {
+const PayTable* cTrainer::ownTable(int32_t variant, std::string_view tableName) const {
+    const auto known = std::ranges::find_if(m_ownTables, [&](const PayTable& table) {
+        return table.info().variant == variant && table.name() == tableName;
+    });
+    return known == m_ownTables.end() ? nullptr : &*known;
+}
+
+std::vector<Game> cTrainer::statisticsGames() {
     std::vector<Game> games(standardGames().begin(), standardGames().end());
-    for (const PayTable& table : m_ownTables)
-        games.push_back(table.gameAt(kMaxBetPerHand));
+    const auto want = [&games](const PayTable& table) {
+        const Game game = table.gameAt(kMaxBetPerHand);
+        if (std::ranges::find(games, game) == games.end())
+            games.push_back(game);
+    };
+    for (const OwnTableFigures& row : stored().statistics.ownTablesAllRuns()) {
+        if (const PayTable* table = ownTable(row.variant, row.tableName))
+            want(*table);
+    }
+    if (m_analysisShown && m_table)
+        want(*m_table);
     return games;
 }

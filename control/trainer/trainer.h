@@ -39,6 +39,10 @@ public:
     // Call once, after the game's window has first been shown.
     void begin();
 
+    // The player's own pay tables: the statistics show the return of each one a row counts the
+    // games of. Tables the game is told to play by join them.
+    void knowOwnTables(std::vector<PayTable> tables);
+
     void gameSelected(const Game& game) override;
     void payTableChosen(const PayTable& table) override;
     void dealt(Cards hand1, const HandBets& bets) override;
@@ -116,8 +120,13 @@ private:
     std::optional<double> bestReturn(const PayTable& table) const;
     // The same for a table of the player's own that this run played by, by its game and name.
     std::optional<double> bestReturn(int32_t variant, std::string_view tableName) const;
-    // The games whose returns the statistics show.
-    std::vector<Game> statisticsGames() const;
+    // The games whose returns the statistics show, and the table in play's when the analysis
+    // window shows it.
+    std::vector<Game> statisticsGames();
+    // Adds the table to the known own tables, in place of one of its game and name.
+    void knowOwnTable(const PayTable& table);
+    // The own table of the game and name; null when it is not known.
+    const PayTable* ownTable(int32_t variant, std::string_view tableName) const;
 
     ITrainerView& m_view;
     ISettingsStore& m_store;
@@ -127,7 +136,7 @@ private:
     const Game* m_game = nullptr;     // the game in play, from gameSelected
     std::optional<PayTable> m_table;  // the table it plays by
     std::string m_gameName;  // the game's name, with its table's when it is the player's own
-    std::vector<PayTable> m_ownTables;  // the player's own tables played by in this run
+    std::vector<PayTable> m_ownTables;
     std::optional<Hand> m_hand;
     bool m_hintWanted = false;  // asked for before the hand could be valued
     bool m_hintShown = false;

@@ -802,4 +802,38 @@ TEST_F(TrainerTest, AnOwnTablesReturnIsItsReturnAtFiveCredits) {
         << "the standard game's return is not the table's";
 }
 
+// A row of an earlier run shows its table's return once the trainer knows the table; the
+// returns here are stand-ins: a game's code / 1000, and a table's full house / 100.
+TEST_F(TrainerTest, AnEarlierRunsOwnTableShowsItsReturnOnceKnown) {
+    start();
+    trainer.payTableChosen(casino85);
+    play(kPairOfKings, kKings);
+
+    AnalysisSteps steps = exactAnalysis(1);
+    steps.computeReturn = [](const GameTables& tables, std::stop_token) {
+        return tables.game().code() / 1000.0;
+    };
+    steps.priceReturn = [](const GameTables&, const Game& pricing, std::stop_token) {
+        return pricing.perCredit(pricing.classOf(fullHouse)) / 100.0;
+    };
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known" : "not known");
+        PostedTasks nextOwner;
+        FakeTrainerView nextView;
+        cTrainer next(nextView, store, nextOwner.poster(), steps);
+        next.gameSelected(jacks);
+        if (known)
+            next.knowOwnTables({jacksTable("Jackpot", {800, 50, 25, 9, 6, 4, 3, 2, 1}), casino85});
+        next.begin();
+        next.statisticsOpened();
+        const auto& games = nextView.statistics.games;
+        // The own table of the selected game's rows comes right after the selected game.
+        nextOwner.runUntil([&] {
+            return games.at(0).bestReturn.has_value() && (!known || games.back().bestReturn);
+        });
+        EXPECT_EQ(games.back().name, "Jacks or Better (8/5 casino)");
+        EXPECT_EQ(games.back().bestReturn, known ? std::optional(0.08) : std::nullopt);
+    }
+}
+
 }  // namespace
