@@ -94,17 +94,16 @@ public:
 
     MissingFile showPayTable(std::string_view picture) override {
         calls.emplace_back("showPayTable");
+        customPayTable.reset();
         if (MissingFile missing = missingOf({std::string(picture)}))
             return missing;
         payTable = picture;
-        customPayTable.reset();
         return std::nullopt;
     }
     void showCustomPayTable(const PayTable& table, int16_t bet) override {
         calls.emplace_back("showCustomPayTable");
         payTable.clear();
-        customPayTable = table;
-        customPayTableBet = bet;
+        customPayTable = CustomPayTable{table, bet};
     }
     void enableGameButtons() override { gameButtonsEnabled = true; }
     void disableGameButtons() override { gameButtonsEnabled = false; }
@@ -152,10 +151,13 @@ public:
     std::array<int16_t, kHandSize> dealt{};                 // the last cards dealt into hand 1
     std::array<std::array<int16_t, kHandSize>, 3> drawn{};  // every hand after the last draw
     std::array<bool, kHandSize> markers{};
-    std::array<std::string, 3> banners{};    // picture over each hand; empty when hidden
-    std::string payTable;                    // the picture shown; empty for a table of one's own
-    std::optional<PayTable> customPayTable;  // shown, with its bet, instead of a picture
-    int16_t customPayTableBet = 0;
+    std::array<std::string, 3> banners{};  // picture over each hand; empty when hidden
+    std::string payTable;  // the picture file shown; empty while a custom table is shown
+    struct CustomPayTable {
+        PayTable table;
+        int16_t bet;
+    };
+    std::optional<CustomPayTable> customPayTable;  // the custom table shown, if any
     std::vector<std::string> soundList;
     int16_t selectedSoundLevel = -1;
     bool holdButtonsEnabled = true;

@@ -125,7 +125,7 @@ TEST_F(OwnPayTableTest, AChoiceMadeBetweenDealAndDrawPaysFromTheNextDeal) {
     controller.cmdDeal_Click();
     EXPECT_EQ(view.caption(Caption::lblLastWin), "45") << "three times three of a kind, standard";
     ASSERT_TRUE(view.customPayTable) << "the new table is shown once the hand is paid";
-    EXPECT_EQ(*view.customPayTable, jackpot);
+    EXPECT_EQ(view.customPayTable->table, jackpot);
 
     playTestHand();
     EXPECT_EQ(view.caption(Caption::lblLastWin), std::to_string(3 * 5 * kMaxRowAmount));
@@ -136,17 +136,17 @@ TEST_F(OwnPayTableTest, TheBoxShowsTheTableAtHand1sBetInEveryGame) {
     start("1000");
     controller.playPayTable(casino85);
     ASSERT_TRUE(view.customPayTable);
-    EXPECT_EQ(*view.customPayTable, casino85);
-    EXPECT_EQ(view.customPayTableBet, 1);
+    EXPECT_EQ(view.customPayTable->table, casino85);
+    EXPECT_EQ(view.customPayTable->bet, 1);
     betOne(4);
-    EXPECT_EQ(view.customPayTableBet, 2);
+    EXPECT_EQ(view.customPayTable->bet, 2);
 
     controller.picGame_Click(deuces);
     EXPECT_FALSE(view.customPayTable) << "Deuces Wild plays by its standard table";
     EXPECT_EQ(view.payTable, picture_catalog::payTableFolder(deuces) + "2pay.gif");
     controller.picGame_Click(jacksInfo);
     ASSERT_TRUE(view.customPayTable);
-    EXPECT_EQ(*view.customPayTable, casino85);
+    EXPECT_EQ(view.customPayTable->table, casino85);
 
     controller.playPayTable(PayTable::standard(jacksInfo));
     EXPECT_FALSE(view.customPayTable);
@@ -170,7 +170,7 @@ TEST_F(OwnPayTableTest, TheChoiceOfEachGameIsKeptBetweenRuns) {
     EXPECT_EQ(next.payTableOf(kGameBonusPoker), bonus75);
     EXPECT_EQ(next.payTableOf(kGameDeucesWild), PayTable::standard(*findGame(kGameDeucesWild)));
     ASSERT_TRUE(nextView.customPayTable);
-    EXPECT_EQ(*nextView.customPayTable, jackpot);
+    EXPECT_EQ(nextView.customPayTable->table, jackpot);
     EXPECT_THAT(nextView.messages, ElementsAre());
 }
 
