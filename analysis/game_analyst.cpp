@@ -176,6 +176,10 @@ const GameTables* GameAnalyst::tables() const {
     return owned().tables.get();
 }
 
+std::shared_ptr<const GameTables> GameAnalyst::sharedTables() const {
+    return owned().tables;
+}
+
 std::optional<double> GameAnalyst::bestReturn(const Game& game) const {
     const auto known = std::ranges::find(owned().returns, game, &std::pair<Game, double>::first);
     if (known == owned().returns.end())

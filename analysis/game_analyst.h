@@ -58,6 +58,8 @@ public:
 
     // The tables of the selected game; null until they are ready.
     const GameTables* tables() const;
+    // The same tables, for work that may outlive the selection.
+    std::shared_ptr<const GameTables> sharedTables() const;
 
     // A game's return under best play, once it has been computed in this run.
     std::optional<double> bestReturn(const Game& game) const;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The trainer's windows as the trainer's rules see them: the hint on the table, the analysis
-// window, the error alert and the statistics window. The rules push what the windows show; the
+// window, the error alert, the statistics window and the strategy window. The rules push what the windows show; the
 // windows decide whether they are open. Every call on the user-interface thread.
 
 #include <array>
@@ -21,6 +21,8 @@ struct HoldRow {
     double valuePerCredit = 0;   // the expected win per credit bet on the hands in play
     double expectedWin = 0;      // in credits, for the total bet of the hands in play
     double lossAgainstBest = 0;  // in credits, for that bet; 0 for the best hold and its equals
+    std::string_view pattern;    // what a player calls the hold; the text lives for the program
+    int chartLine = 0;  // the strategy chart's line naming the pattern, from 1; 0: none or not known
 };
 
 // What the analysis window shows.
@@ -41,6 +43,7 @@ struct AnalysisReport {
     int16_t totalBet = 0;            // credits bet on the hands in play
     std::vector<HoldRow> holds;      // the 32 holds, best first (holding, drawn)
     int playerHold = 0;              // index in holds of the player's current, or drawn, hold
+    std::string playedText;          // drawn: the hold played and the best one, in words
 };
 
 // Deal was pressed to draw with a hold worth less than the best one.
@@ -49,6 +52,35 @@ struct ErrorAlert {
     const GameInfo* game = nullptr;  // the game's rules, an entry of kGames
     HoldRow player;  // its lossAgainstBest is the average cost, in credits for the current bets
     HoldRow best;
+    std::string holdsText;  // the player's hold and the best one, in words
+};
+
+// What the strategy window shows: the chart of the game in play, paid by its table at five
+// credits a hand, and the line that decides the hand on the table.
+struct StrategyReport {
+    enum class Stage {
+        noGame,       // no game chosen yet
+        preparing,    // the chart is being made
+        unavailable,  // making the chart failed: it will not come
+        ready
+    };
+    struct Line {
+        int number = 0;  // from 1
+        std::string text;
+        double frequency = 0;  // the share of all deals the line decides
+        double minValue = 0;   // the values per credit of the holds it plays, least and greatest
+        double maxValue = 0;
+    };
+
+    std::string gameName;
+    Stage stage = Stage::noGame;
+    double chartReturn = 0;  // ready: the return of following the chart, and of the best holds
+    double optimalReturn = 0;
+    std::vector<Line> lines;    // ready: highest first
+    std::optional<int> dealLine;  // index in lines of the line that decides the dealt hand
+    // Where the chart's hold on the dealt hand is worth less than the best hold: the best hold
+    // and what it is worth more, in words; empty otherwise.
+    std::string bestPlayNote;
 };
 
 // What a player's games came to, for one game or for all games.
@@ -118,6 +150,7 @@ public:
     // opens.
     virtual void analysisChanged(const AnalysisReport& report) = 0;
     virtual void statisticsChanged(const StatisticsReport& report) = 0;
+    virtual void strategyChanged(const StrategyReport& report) = 0;
 
     // The error alert, modal. True for "Draw anyway" (the default button), false for
     // "Change hold".
@@ -128,8 +161,8 @@ public:
 };
 
 // The trainer's windows that the player can move.
-enum class TrainerWindow { analysis, statistics };
-inline constexpr size_t kTrainerWindowCount = 2;
+enum class TrainerWindow { analysis, statistics, strategy };
+inline constexpr size_t kTrainerWindowCount = 3;
 
 // Where the player put a trainer window: its frame's top-left corner, in pixels from the top-left
 // corner of the table's frame.
@@ -172,6 +205,11 @@ public:
     // wanted.
     virtual void statisticsOpened() = 0;
     virtual void statisticsClosed() = 0;
+
+    // The strategy window was shown or hidden: while it shows, the chart of the game in play is
+    // wanted.
+    virtual void strategyOpened() = 0;
+    virtual void strategyClosed() = 0;
 
     // Sets the stored figures to zero, after the player has confirmed it.
     virtual void resetStatistics() = 0;

@@ -30,7 +30,8 @@ std::vector<PayTable> tablesOf(const LoadedPayTables& loaded) {
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager,
                          const std::filesystem::path& payTablesFolder)
     : m_trainerWindows(m_window),
-      m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads())),
+      m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads()),
+                exactChart(analysisThreads())),
       m_payTables(payTablesFolder.empty() ? LoadedPayTables{} : loadPayTables(payTablesFolder)),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer,
                    tablesOf(m_payTables)) {

@@ -4,8 +4,11 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <stop_token>
 #include <tuple>
+#include <utility>
 
+#include "analysis/analysis_stopped.h"
 #include "analysis/parallel_for.h"
 
 namespace {
@@ -29,7 +32,8 @@ bool isCatchAll(HoldPattern pattern) {
 // every place a pattern can move to is found in one walk over the deals that hold it.
 class OrderSearch {
 public:
-    OrderSearch(const HoldOptions& options, int threads);
+    // stop is looked at before each pattern's move and each line saved.
+    OrderSearch(const HoldOptions& options, int threads, std::stop_token stop);
 
     // Moves patterns until no single move raises the total value; with a budget, only moves that
     // keep the chart within that many lines.
@@ -58,6 +62,10 @@ private:
     void moveTo(uint16_t p, size_t place);
     void dropPattern(uint16_t p);
     void setPlaces();
+    void throwIfStopped() const {
+        if (m_stop.stop_requested())
+            throw AnalysisStopped();
+    }
     const uint64_t* row(const std::vector<uint64_t>& rows, uint16_t p) const {
         return rows.data() + size_t{p} * m_words;
     }
@@ -83,6 +91,7 @@ private:
     std::vector<uint32_t> m_holderDeal;
     std::vector<uint8_t> m_holderOption;
     int m_threads = 1;
+    std::stop_token m_stop;
     std::vector<Scratch> m_scratch;  // one per thread
     size_t m_words = 0;
     // Bit b of row a: a and b may not share a line, for they are among the holds of one deal (and
@@ -92,8 +101,8 @@ private:
     std::vector<uint64_t> m_variants;
 };
 
-OrderSearch::OrderSearch(const HoldOptions& options, int threads)
-    : m_options(options), m_threads(std::max(threads, 1)) {
+OrderSearch::OrderSearch(const HoldOptions& options, int threads, std::stop_token stop)
+    : m_options(options), m_threads(std::max(threads, 1)), m_stop(std::move(stop)) {
     const size_t count = patternCount();
     const auto& patterns = options.patterns();
     m_words = (count + 63) / 64;
@@ -253,6 +262,7 @@ void OrderSearch::improve(size_t maxLines) {
         for (uint16_t p = 0; p < patternCount(); ++p) {
             if (m_place[p] == kAbsent)
                 continue;
+            throwIfStopped();
             gainsOf(p, gain);
             const auto own = static_cast<size_t>(m_place[p]);
             places.clear();
@@ -328,6 +338,7 @@ std::vector<std::vector<uint16_t>> OrderSearch::lines() {
 }
 
 bool OrderSearch::saveCheapestLine() {
+    throwIfStopped();
     const size_t now = countLines(m_order, -1, m_scratch.front());
     const std::vector<int> lineOf = m_scratch.front().lineOf;
     std::vector<size_t> firstOf(now, kAbsent);
@@ -411,8 +422,9 @@ int chartLineBudget(const Game& game) {
     return game.code() == kGameJacksOrBetter ? 40 : 60;
 }
 
-StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads) {
-    OrderSearch search(options, threads);
+StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads,
+                            std::stop_token stop) {
+    OrderSearch search(options, threads, std::move(stop));
     search.improve();
     const auto budget = static_cast<size_t>(maxLines);
     while (search.lineCount() > budget && search.saveCheapestLine()) {

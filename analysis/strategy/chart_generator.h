@@ -6,6 +6,8 @@
 // that never meet in one deal shared out into common lines, and the least costly lines given up
 // until the chart is short enough.
 
+#include <stop_token>
+
 #include "analysis/strategy/hold_options.h"
 #include "analysis/strategy/strategy_chart.h"
 
@@ -15,5 +17,7 @@ int chartLineBudget(const Game& game);
 
 // The chart of the options' game with at most maxLines lines (at least one per number of wild
 // cards a deal can hold), searched on `threads` threads, the calling thread among them; the same
-// chart whatever their number.
-StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads);
+// chart whatever their number. Throws AnalysisStopped when stop is requested before it is done,
+// within a step of the search.
+StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads,
+                            std::stop_token stop = {});

@@ -1,6 +1,8 @@
 #include "analysis/strategy/hold_options.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 #include <unordered_map>
 
 #include "analysis/analysis_stopped.h"
@@ -59,7 +61,14 @@ void addDeal(Chunk& chunk, const Game& game, const Deal& deal, int weight,
 }  // namespace
 
 HoldOptions::HoldOptions(const GameTables& tables, int threads, std::stop_token stop)
-    : m_game(tables.game()), m_drawWeight(::drawWeight(tables.game().deckSize() - 5)) {
+    : HoldOptions(tables, tables.game(), threads, std::move(stop)) {}
+
+HoldOptions::HoldOptions(const GameTables& tables, const Game& pricing, int threads,
+                         std::stop_token stop)
+    : m_game(pricing), m_drawWeight(::drawWeight(pricing.deckSize() - 5)) {
+    if (!pricing.hasRowsOf(tables.game()))
+        throw std::invalid_argument("the game does not pay from the rows of the tables");
+    const PerClass pay = payPerCredit(pricing);
     const int n = m_game.deckSize();
     std::vector<Chunk> chunks(n);
     card_sets::forEachTopInParallel<5>(n, threads, stop, [&](int16_t top, int) {
@@ -68,7 +77,7 @@ HoldOptions::HoldOptions(const GameTables& tables, int threads, std::stop_token 
             const int classSize = suitClassSize(deal);
             if (classSize == 0 || stop.stop_requested())
                 return;
-            addDeal(chunk, m_game, deal, classSize, valueHolds(tables, deal), m_drawWeight);
+            addDeal(chunk, m_game, deal, classSize, valueHolds(tables, deal, pay), m_drawWeight);
         });
     });
     if (stop.stop_requested())

@@ -27,6 +27,11 @@ public:
     // The options of every deal of the tables' game, on `threads` threads. Throws
     // AnalysisStopped when stop is requested before they are done.
     HoldOptions(const GameTables& tables, int threads, std::stop_token stop = {});
+    // The same for `pricing`, a game that pays other amounts from the tables' rows
+    // (Game::hasRowsOf): the holds valued by its amounts. Throws std::invalid_argument for a game
+    // of other rows.
+    HoldOptions(const GameTables& tables, const Game& pricing, int threads,
+                std::stop_token stop = {});
 
     const Game& game() const { return m_game; }
     size_t dealCount() const { return m_weight.size(); }

@@ -1,7 +1,8 @@
 // What the trainer costs the user-interface thread: valuing each deal and reporting it, following
-// a hold, and the draw with its one save of every figure handed to the settings writer; reading
-// the stored figures when it begins. Wall-clock time of the calling thread, with the analyst's
-// worker busy beside it on the game's return.
+// a hold, the draw with its one save of every figure handed to the settings writer, and the
+// strategy window opened on a chart already made; reading the stored figures when it begins.
+// Wall-clock time of the calling thread, with the analyst's worker busy beside it on the game's
+// return and the chart worker on its strategy chart. And a chart made through the chart worker.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <string>
 #include <random>
 #include <vector>
 
@@ -31,6 +34,9 @@ public:
     }
     void statisticsChanged(const StatisticsReport& report) override {
         benchmark::DoNotOptimize(report.games.data());
+    }
+    void strategyChanged(const StrategyReport& report) override {
+        benchmark::DoNotOptimize(report.lines.data());
     }
     bool askDrawAnyway(const ErrorAlert&) override { return true; }
     void showMessage(std::string_view) override {}
@@ -74,13 +80,17 @@ struct ReadyTrainer {
     TaskQueue queue;
     cSettingsWriter store{files, queue.poster()};
     struct StageView : SilentView {
-        explicit StageView(AnalysisReport::Stage& stage) : m_stage(stage) {}
+        StageView(AnalysisReport::Stage& stage, StrategyReport::Stage& chart)
+            : m_stage(stage), m_chart(chart) {}
         void analysisChanged(const AnalysisReport& report) override { m_stage = report.stage; }
+        void strategyChanged(const StrategyReport& report) override { m_chart = report.stage; }
         AnalysisReport::Stage& m_stage;
+        StrategyReport::Stage& m_chart;
     };
     AnalysisReport::Stage stage = AnalysisReport::Stage::noHand;
-    StageView view{stage};
-    cTrainer trainer{view, store, queue.poster(), exactAnalysis(2)};
+    StrategyReport::Stage chart = StrategyReport::Stage::noGame;
+    StageView view{stage, chart};
+    cTrainer trainer{view, store, queue.poster(), exactAnalysis(2), exactChart(2)};
 };
 
 // The peak resident memory of the process so far, in MiB.
@@ -88,6 +98,33 @@ double peakResidentMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// The strategy window of the game opened on a chart already made: the trainer's report of the
+// chart, its lines named, and the line that decides the hand on the table. The peak resident
+// memory counts the game's tables, its return and its chart made with the window open.
+void strategyShown(benchmark::State& state, const Game& game) {
+    ReadyTrainer ready(game);
+    ready.trainer.strategyOpened();
+    runUntil(ready.queue, [&] { return ready.chart == StrategyReport::Stage::ready; });
+    for (auto _ : state) {
+        ready.trainer.strategyClosed();
+        ready.trainer.strategyOpened();
+    }
+    state.counters["peak_RSS_MiB"] = peakResidentMiB();
+}
+
+// A game's chart made through the chart worker, from the game's tables: every hold of every deal
+// valued, the search, and the chart's exact cost, handed to the owner's thread.
+void chartMadeByTheWorker(benchmark::State& state, const Game& game) {
+    const auto tables = std::make_shared<const GameTables>(game, 2);
+    for (auto _ : state) {
+        TaskQueue queue;
+        ChartWorker worker(queue.poster(), exactChart(2));
+        worker.want(tables, game);
+        runUntil(queue, [&] { return worker.chart(game) != nullptr; });
+    }
+    state.counters["peak_RSS_MiB"] = peakResidentMiB();
 }
 
 // From the deal being shown to the report of its 32 valued holds. The peak resident memory
@@ -163,6 +200,18 @@ const bool kRegistered = [] {
     const Game& largest = *findStandardGame(kGameDoubleJokerPoker);
     benchmark::RegisterBenchmark("HoldFollowed/Double Joker Poker", holdFollowed, largest)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("StrategyShown/Double Joker Poker", strategyShown, largest)
+        ->Unit(benchmark::kMillisecond);
+    for (const Game* game : {findStandardGame(kGameJacksOrBetter), &largest}) {
+        benchmark::RegisterBenchmark(
+            ("ChartMadeByTheWorker/" + std::string(game->name())).c_str(), chartMadeByTheWorker,
+            *game)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1)
+            ->Repetitions(3)
+            ->ReportAggregatesOnly(true);
+    }
     benchmark::RegisterBenchmark("DrawRecordedAndSaved", drawRecordedAndSaved)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "analysis/strategy/hold_patterns.h"
 #include "control/player_messages.h"
+#include "control/trainer/hold_words.h"
 #include "pay/standard_games.h"
 
 namespace {
@@ -21,8 +23,13 @@ std::string_view statisticsRow(const PayTable& table) {
 
 }  // namespace
 
-cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps)
-    : m_view(view), m_store(store), m_post(std::move(post)), m_steps(std::move(steps)) {}
+cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps,
+                   MakeChart makeChart)
+    : m_view(view),
+      m_store(store),
+      m_post(std::move(post)),
+      m_steps(std::move(steps)),
+      m_makeChart(std::move(makeChart)) {}
 
 cTrainer::~cTrainer() = default;
 
@@ -32,6 +39,11 @@ void cTrainer::begin() {
     stored();
     m_analyst = std::make_unique<GameAnalyst>(m_post, m_steps);
     m_analyst->setListener([this] { analysisReady(); });
+    m_charts = std::make_unique<ChartWorker>(m_post, m_makeChart);
+    m_charts->setListener([this] {
+        publishAnalysis();
+        publishStrategy();
+    });
     if (m_game)
         m_analyst->selectGame(*m_game);
     wantShownReturns();
@@ -47,7 +59,9 @@ void cTrainer::gameSelected(const Game& game) {
     if (m_analyst)
         m_analyst->selectGame(game);
     wantShownReturns();
+    wantChart();
     publishAnalysis();
+    publishStrategy();
 }
 
 void cTrainer::knowOwnTables(std::vector<PayTable> tables) {
@@ -75,7 +89,9 @@ void cTrainer::payTableChosen(const PayTable& table) {
     m_hand.reset();
     dropHint();
     wantShownReturns();
+    wantChart();
     publishAnalysis();
+    publishStrategy();
     // The figures are not read for it: they are shown once read.
     if (m_stored)
         publishStatistics();
@@ -89,6 +105,7 @@ void cTrainer::dealt(Cards hand1, const HandBets& bets) {
     m_hand->discard.fill(true);
     valueHand();
     publishAnalysis();
+    publishStrategy();
 }
 
 void cTrainer::holdsChanged(const HoldFlags& discard) {
@@ -112,8 +129,10 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     if (!analysis->isError(held) ||
         player.lossAgainstBest / m_hand->totalBet() < stored().options.alertThreshold)
         return true;
-    const ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr, player,
-                           analysis->row(analysis->best().heldMask)};
+    ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr,
+                     namedRow(*analysis, held), namedRow(*analysis, analysis->best().heldMask),
+                     {}};
+    alert.holdsText = holdingWords(alert.player, alert.best);
     return m_view.askDrawAnyway(alert);
 }
 
@@ -157,6 +176,7 @@ bool cTrainer::errorAlert() const {
 
 void cTrainer::setErrorAlert(bool on) {
     changeOption(stored().options.errorAlert, on);
+    wantChart();
 }
 
 double cTrainer::alertThreshold() const {
@@ -187,11 +207,13 @@ void cTrainer::changeOption(Value& option, const Value& value) {
 void cTrainer::analysisOpened() {
     m_analysisShown = true;
     wantShownReturns();
+    wantChart();
 }
 
 void cTrainer::analysisClosed() {
     m_analysisShown = false;
     wantShownReturns();
+    wantChart();
 }
 
 void cTrainer::statisticsOpened() {
@@ -205,6 +227,17 @@ void cTrainer::statisticsClosed() {
     wantShownReturns();
 }
 
+void cTrainer::strategyOpened() {
+    m_strategyShown = true;
+    wantChart();
+    publishStrategy();
+}
+
+void cTrainer::strategyClosed() {
+    m_strategyShown = false;
+    wantChart();
+}
+
 void cTrainer::resetStatistics() {
     m_unvalued.clear();
     stored().statistics.reset();
@@ -216,8 +249,10 @@ void cTrainer::analysisReady() {
     valueHand();
     const bool figuresChanged = valueDrawnHands();
     showHintIfKnown();
+    wantChart();
     publishAnalysis();
     publishStatistics();
+    publishStrategy();
     if (figuresChanged)
         save();
 }
@@ -258,6 +293,50 @@ void cTrainer::wantShownReturns() {
         m_analyst->wantReturns({});
 }
 
+void cTrainer::wantChart() {
+    if (!m_charts)
+        return;
+    const std::optional<Game> game = chartGame();
+    std::shared_ptr<const GameTables> tables = m_analyst->sharedTables();
+    const bool wanted = m_strategyShown || m_analysisShown || options().errorAlert;
+    if (wanted && game && tables && game->hasRowsOf(tables->game()))
+        m_charts->want(std::move(tables), *game);
+    else
+        m_charts->wantNone();
+}
+
+std::optional<Game> cTrainer::chartGame() const {
+    if (!m_table)
+        return std::nullopt;
+    return m_table->gameAt(kMaxBetPerHand);
+}
+
+const KnownChart* cTrainer::knownChart() const {
+    const std::optional<Game> game = chartGame();
+    return m_charts && game ? m_charts->chart(*game) : nullptr;
+}
+
+void cTrainer::name(HoldRow& row) const {
+    const HoldPattern pattern = holdPattern(*m_game, m_hand->dealt, row.heldMask);
+    row.pattern = patternName(pattern);
+    const KnownChart* chart = knownChart();
+    const std::optional<int> line = chart ? chart->chart.lineOf(pattern) : std::nullopt;
+    row.chartLine = line ? *line + 1 : 0;
+}
+
+HoldRow cTrainer::namedRow(const cDealAnalysis& analysis, uint8_t heldMask) const {
+    HoldRow row = analysis.row(heldMask);
+    name(row);
+    return row;
+}
+
+std::vector<HoldRow> cTrainer::namedRows(const cDealAnalysis& analysis) const {
+    std::vector<HoldRow> rows = analysis.rows();
+    for (HoldRow& row : rows)
+        name(row);
+    return rows;
+}
+
 const cDealAnalysis* cTrainer::handAnalysis() const {
     return m_hand && m_hand->analysis ? &*m_hand->analysis : nullptr;
 }
@@ -294,11 +373,61 @@ void cTrainer::publishAnalysis() {
         if (const cDealAnalysis* analysis = handAnalysis()) {
             report.stage =
                 m_hand->drawn ? AnalysisReport::Stage::drawn : AnalysisReport::Stage::holding;
-            report.holds = analysis->rows();
+            report.holds = namedRows(*analysis);
             report.playerHold = analysis->rankOf(heldMaskOf(m_hand->discard));
+            if (m_hand->drawn)
+                report.playedText =
+                    playedWords(report.holds[report.playerHold], report.holds.front());
         }
     }
     m_view.analysisChanged(report);
+}
+
+void cTrainer::publishStrategy() {
+    // The window is given the chart when it opens; meanwhile a deal costs nothing more.
+    if (!m_strategyShown)
+        return;
+    StrategyReport report;
+    const std::optional<Game> game = chartGame();
+    if (game) {
+        report.gameName = m_gameName;
+        const KnownChart* chart = knownChart();
+        const bool failed =
+            m_analyst && (m_analyst->failed() || (m_charts && m_charts->failed(*game)));
+        report.stage = chart    ? StrategyReport::Stage::ready
+                       : failed ? StrategyReport::Stage::unavailable
+                                : StrategyReport::Stage::preparing;
+        if (chart) {
+            report.chartReturn = chart->cost.chartReturn();
+            report.optimalReturn = chart->cost.optimalReturn();
+            for (int line = 0; line < static_cast<int>(chart->chart.lines().size()); ++line) {
+                const ChartLineFigures& figures = chart->cost.lines.at(line);
+                report.lines.push_back({line + 1, chart->chart.lineName(line),
+                                        chart->cost.frequency(line), figures.minValue,
+                                        figures.maxValue});
+            }
+            describeDeal(*chart, report);
+        }
+    }
+    m_view.strategyChanged(report);
+}
+
+void cTrainer::describeDeal(const KnownChart& chart, StrategyReport& report) const {
+    const cDealAnalysis* analysis = handAnalysis();
+    const GameTables* tables = m_analyst->tables();
+    if (!analysis || !tables)
+        return;
+    const std::array<HoldValue, 32> values =
+        valueHolds(*tables, m_hand->dealt, payPerCredit(chart.chart.game()));
+    const std::optional<ChartPlay> play = chart.chart.play(m_hand->dealt, values);
+    if (!play)
+        return;
+    report.dealLine = play->line;
+    if (!analysis->isError(play->heldMask))
+        return;
+    const HoldRow best = namedRow(*analysis, analysis->best().heldMask);
+    report.bestPlayNote = bestPlayWords(
+        best, best.valuePerCredit - analysis->row(play->heldMask).valuePerCredit);
 }
 
 void cTrainer::publishStatistics() {

@@ -2,8 +2,9 @@
 
 // The trainer: values the player's holds with the exact analysis of the game in play, for the
 // bets on the table and paid by the table the game plays by, marks the best hold on request,
-// warns before a costly draw when the player wants it, and keeps the figures of the player's
-// games, those played by a table of the player's own apart from the standard game's. The game
+// warns before a costly draw when the player wants it, names every hold by its pattern and its
+// line in the game's strategy chart, and keeps the figures of the player's games, those played by
+// a table of the player's own apart from the standard game's. The game
 // controller tells it what happens through ITrainerEvents; the windows ask through ITrainerCommands
 // and are driven through ITrainerView. Used on the user-interface thread only; it never waits for
 // the analysis.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "analysis/game_analyst.h"
+#include "analysis/strategy/chart_worker.h"
 #include "control/settings_store.h"
 #include "control/trainer/deal_analysis.h"
 #include "control/trainer/play_statistics.h"
@@ -27,15 +29,18 @@ public:
     // The view and the store must outlive the trainer, and the store must not run the reports
     // of the trainer's saves after the trainer is gone. post and steps are handed to the analyst
     // that begin() makes: post queues a task on this thread, steps are the analysis its worker
-    // runs (exactAnalysis in the game). The constructor reads nothing and starts no work, so it
-    // costs the game's start-up nothing.
-    cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps);
+    // runs (exactAnalysis in the game), makeChart the strategy chart's (exactChart). The
+    // constructor reads nothing and starts no work, so it costs the game's start-up nothing.
+    cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps,
+             MakeChart makeChart);
     ~cTrainer() override;
     cTrainer(const cTrainer&) = delete;
     cTrainer& operator=(const cTrainer&) = delete;
 
     // Reads the stored values and starts building the tables of the selected game on the
-    // analyst's worker; a game's return is computed only while a window that shows it is open.
+    // analyst's worker; a game's return is computed only while a window that shows it is open,
+    // and the game's strategy chart only while the strategy or the analysis window is open or the
+    // error alert is on, the texts that name a hold's line.
     // Call once, after the game's window has first been shown.
     void begin();
 
@@ -61,6 +66,8 @@ public:
     void analysisClosed() override;
     void statisticsOpened() override;
     void statisticsClosed() override;
+    void strategyOpened() override;
+    void strategyClosed() override;
     void resetStatistics() override;
 
 private:
@@ -100,6 +107,19 @@ private:
     bool valueDrawnHands();
     // Asks the analyst for the returns the open windows show, and for no other.
     void wantShownReturns();
+    // Asks for the strategy chart of the game in play while a window or the alert needs it.
+    void wantChart();
+    // The game whose chart is shown: the game in play paid by its table at five credits a hand.
+    std::optional<Game> chartGame() const;
+    // The chart of the game in play; null until it is made.
+    const KnownChart* knownChart() const;
+    // The holds of the hand on the table, named by their patterns and chart lines.
+    std::vector<HoldRow> namedRows(const cDealAnalysis& analysis) const;
+    HoldRow namedRow(const cDealAnalysis& analysis, uint8_t heldMask) const;
+    void name(HoldRow& row) const;
+    // The chart and the line that decides the hand on the table, while the strategy window shows.
+    void publishStrategy();
+    void describeDeal(const KnownChart& chart, StrategyReport& report) const;
     const cDealAnalysis* handAnalysis() const;
     void showHintIfKnown();
     void dropHint();
@@ -132,6 +152,7 @@ private:
     ISettingsStore& m_store;
     PostToOwner m_post;
     AnalysisSteps m_steps;
+    MakeChart m_makeChart;
 
     const Game* m_game = nullptr;     // the game in play, from gameSelected
     std::optional<PayTable> m_table;  // the table it plays by
@@ -142,8 +163,10 @@ private:
     bool m_hintShown = false;
     bool m_analysisShown = false;
     bool m_statisticsShown = false;
+    bool m_strategyShown = false;
     std::vector<UnvaluedHand> m_unvalued;
     bool m_saveFailureTold = false;
     std::optional<Stored> m_stored;
-    std::unique_ptr<GameAnalyst> m_analyst;  // from begin(); last, so it goes first
+    std::unique_ptr<ChartWorker> m_charts;   // from begin(); last, so they go first
+    std::unique_ptr<GameAnalyst> m_analyst;
 };

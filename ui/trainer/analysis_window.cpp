@@ -114,6 +114,10 @@ AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
     summary->addWidget(m_bestHold, 1, 1);
     summary->addWidget(m_bestWin, 1, 2);
     summary->addWidget(m_cost, 2, 0, 1, 3);
+    m_played =
+        makeLabel(m_summary, "lblPlayed", trainer_style::font(13), trainer_style::kWhite, {});
+    m_played->setWordWrap(true);
+    summary->addWidget(m_played, 3, 0, 1, 3);
     summary->setColumnStretch(2, 1);
 
     m_model = new HoldTableModel(this);
@@ -126,8 +130,9 @@ AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int holdWidth = qCeil(naturalHoldWidth(kRowHeight - 4)) + 8;
-    const int tableWidth = trainer_style::setColumnWidths(m_table, {30, holdWidth, 84, 78, 64}) +
-                           trainer_style::kScrollBarWidth;
+    const int tableWidth =
+        trainer_style::setColumnWidths(m_table, {30, holdWidth, 250, 84, 78, 64}) +
+        trainer_style::kScrollBarWidth;
     m_table->setFixedWidth(tableWidth);
 
     m_legend = makeLabel(this, "lblLegend", trainer_style::font(12), trainer_style::kMuted, {});
@@ -179,4 +184,6 @@ void AnalysisWindow::showSummary(const AnalysisReport& report) {
     palette.setColor(QPalette::WindowText,
                      player.lossAgainstBest != 0 ? trainer_style::kLoss : trainer_style::kWhite);
     m_cost->setPalette(palette);
+    m_played->setText(QString::fromStdString(report.playedText));
+    m_played->setVisible(!report.playedText.empty());
 }

@@ -11,8 +11,8 @@ class QTableView;
 class QVBoxLayout;
 
 // The analysis window: the game with its best-play return, and for the hand on the table every
-// hold ranked with its value, the player's hold highlighted, the player's hold against the best
-// one and what the difference costs. A window of its own beside the table, that neither blocks the
+// hold ranked with its value and named by its pattern, the player's hold highlighted, the player's
+// hold against the best one and what the difference costs, in words after the draw. A window of its own beside the table, that neither blocks the
 // table nor takes its keys. User-interface thread only.
 class AnalysisWindow : public QWidget {
 public:
@@ -33,6 +33,7 @@ private:
     HoldPicture* m_bestHold;
     QLabel* m_bestWin;
     QLabel* m_cost;
+    QLabel* m_played;
     HoldTableModel* m_model;
     QTableView* m_table;
     QLabel* m_legend;

@@ -64,6 +64,10 @@ ErrorAlertDialog::ErrorAlertDialog(QWidget* parent, const ErrorAlert& alert) : Q
     layout->addWidget(makeLabel(this, "lblHeading", trainer_style::font(17, true),
                                 trainer_style::kYellow, "There is a better hold"));
     layout->addLayout(grid);
+    if (!alert.holdsText.empty())
+        layout->addWidget(makeLabel(this, "lblHolds", trainer_style::font(13),
+                                    trainer_style::kWhite,
+                                    QString::fromStdString(alert.holdsText)));
     layout->addWidget(makeLabel(this, "lblCost", trainer_style::font(13, true),
                                 trainer_style::kLoss,
                                 QString("Drawing now costs %1 credits on average for the current "

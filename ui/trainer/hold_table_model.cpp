@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "control/trainer/hold_words.h"
 #include "ui/trainer/card_symbols.h"
 #include "ui/trainer/trainer_numbers.h"
 #include "ui/trainer/trainer_style.h"
@@ -15,7 +16,8 @@ bool sameHolds(const std::vector<HoldRow>& a, const std::vector<HoldRow>& b) {
     return std::equal(
         a.begin(), a.end(), b.begin(), b.end(), [](const HoldRow& x, const HoldRow& y) {
             return x.heldMask == y.heldMask && x.valuePerCredit == y.valuePerCredit &&
-                   x.expectedWin == y.expectedWin && x.lossAgainstBest == y.lossAgainstBest;
+                   x.expectedWin == y.expectedWin && x.lossAgainstBest == y.lossAgainstBest &&
+                   x.pattern == y.pattern && x.chartLine == y.chartLine;
         });
 }
 
@@ -71,6 +73,8 @@ QVariant HoldTableModel::data(const QModelIndex& index, int role) const {
                     return QString::number(index.row() + 1);
                 case holdColumn:
                     return heldCardsText(m_dealt, hold.heldMask, *m_game);
+                case patternColumn:
+                    return QString::fromStdString(holdWords(hold));
                 case valueColumn:
                     return perCreditText(hold.valuePerCredit);
                 case winColumn:
@@ -84,8 +88,12 @@ QVariant HoldTableModel::data(const QModelIndex& index, int role) const {
             return static_cast<int>(hold.heldMask);
         case playerRole:
             return player;
+        case Qt::ToolTipRole:
+            return index.column() == patternColumn
+                       ? QVariant(QString::fromStdString(holdWords(hold)))
+                       : QVariant();
         case Qt::TextAlignmentRole:
-            return index.column() == holdColumn
+            return index.column() == holdColumn || index.column() == patternColumn
                        ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                        : QVariant(index.column() == rankColumn ? Qt::AlignCenter
                                                                : Qt::AlignRight | Qt::AlignVCenter);
@@ -106,9 +114,12 @@ QVariant HoldTableModel::data(const QModelIndex& index, int role) const {
 QVariant HoldTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal)
         return {};
-    static const char* const titles[columnCount_] = {"#", "Hold", "Per credit", "Exp. win", "Loss"};
+    static const char* const titles[columnCount_] = {"#",          "Hold",     "Pattern",
+                                                     "Per credit", "Exp. win", "Loss"};
     static const char* const tips[columnCount_] = {
-        "Rank of the hold, best first", "The cards kept", "Expected payout for one credit bet",
+        "Rank of the hold, best first", "The cards kept",
+        "What the hold is called, and the strategy chart's line that names it",
+        "Expected payout for one credit bet",
         "Expected win in credits for the current bets",
         "Credits lost on average against the best hold, for the current bets"};
     if (role == Qt::DisplayRole)
@@ -116,7 +127,8 @@ QVariant HoldTableModel::headerData(int section, Qt::Orientation orientation, in
     if (role == Qt::ToolTipRole)
         return tips[section];
     if (role == Qt::TextAlignmentRole)
-        return section == holdColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
-                                     : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return section == holdColumn || section == patternColumn
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return {};
 }

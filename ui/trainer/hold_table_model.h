@@ -6,14 +6,23 @@
 
 #include "control/trainer_view.h"
 
-// The holds of the analysis window, one row each, best first: rank, the held cards, value per
-// credit, expected win for the current bets and loss against the best hold. The player's hold is
+// The holds of the analysis window, one row each, best first: rank, the held cards, the hold's
+// pattern with its chart line, value per credit, expected win for the current bets and loss
+// against the best hold. The player's hold is
 // marked by the playerRole and drawn highlighted.
 class HoldTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { rankColumn, holdColumn, valueColumn, winColumn, lossColumn, columnCount_ };
+    enum Column {
+        rankColumn,
+        holdColumn,
+        patternColumn,
+        valueColumn,
+        winColumn,
+        lossColumn,
+        columnCount_
+    };
 
     // Extra data roles: the hold column's heldMask (uint8_t as int), and true on the player's row.
     static constexpr int heldMaskRole = Qt::UserRole;

@@ -17,6 +17,7 @@ const char* const kTableKeysText =
     "H - hint: a gold frame round each card of the best hold; H again takes it away\r\n"
     "A - open or close the analysis window\r\n"
     "S - open or close the statistics window\r\n"
+    "T - open or close the strategy window\r\n"
     "Escape - close the trainer's window in front";
 
 namespace {
@@ -59,6 +60,7 @@ TrainerMenu::TrainerMenu(QWidget* table, TrainerWindows& windows, ITrainerComman
     } windowEntries[] = {
         {TrainerWindow::analysis, "actAnalysis", "Analysis", Qt::Key_A},
         {TrainerWindow::statistics, "actStatistics", "Statistics", Qt::Key_S},
+        {TrainerWindow::strategy, "actStrategy", "Strategy", Qt::Key_T},
     };
     for (const auto& [window, name, text, key] : windowEntries) {
         QAction* entry = addEntry(name, text, key, [this, window] { m_windows.toggle(window); });

@@ -32,6 +32,16 @@ QString percentText(double fraction) {
     return QString::number(fraction * 100, 'f', 2) + '%';
 }
 
+QString shareText(double fraction) {
+    if (fraction > 0 && fraction < 0.000005)
+        return "<0.001%";
+    return QString::number(fraction * 100, 'f', 3) + '%';
+}
+
+QString preciseReturnText(double fraction) {
+    return QString::number(fraction * 100, 'f', 4) + " %";
+}
+
 QString bestReturnText(std::optional<double> fraction) {
     return fraction ? percentText(*fraction) : QString("calculating");
 }

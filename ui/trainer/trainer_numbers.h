@@ -24,6 +24,11 @@ QString perCreditText(double value);
 // A return to two decimals with a percent sign: 0.9954 is "99.54%".
 QString percentText(double fraction);
 
+// A share to three decimals with a percent sign: 0.02345 is "2.345%"; a share too small for
+// three decimals is "<0.001%", never "0.000%".
+QString shareText(double fraction);
+// A return to four decimals with a spaced percent sign: 0.995439 is "99.5439 %".
+QString preciseReturnText(double fraction);
 // A game's best-play return, or "calculating" while it is not known.
 QString bestReturnText(std::optional<double> fraction);
 

@@ -13,6 +13,7 @@
 #include "ui/trainer/move_watcher.h"
 #include "ui/trainer/shown_watcher.h"
 #include "ui/trainer/statistics_window.h"
+#include "ui/trainer/strategy_window.h"
 #include "ui/trainer/window_placement.h"
 
 namespace {
@@ -32,6 +33,7 @@ TrainerWindows::~TrainerWindows() {
     m_commands = nullptr;
     delete m_analysisWindow;
     delete m_statisticsWindow;
+    delete m_strategyWindow;
 }
 
 void TrainerWindows::connectCommands(ITrainerCommands& commands) {
@@ -71,6 +73,12 @@ void TrainerWindows::statisticsChanged(const StatisticsReport& report) {
     m_statistics.setReport(report);
 }
 
+void TrainerWindows::strategyChanged(const StrategyReport& report) {
+    m_strategy = report;
+    if (m_strategyWindow)
+        m_strategyWindow->setReport(m_strategy);
+}
+
 bool TrainerWindows::askDrawAnyway(const ErrorAlert& alert) {
     ErrorAlertDialog dialog(&m_table, alert);
     return dialog.exec() == QDialog::Accepted;
@@ -81,9 +89,15 @@ void TrainerWindows::showMessage(std::string_view text) {
 }
 
 QWidget* TrainerWindows::existing(TrainerWindow window) const {
-    if (window == TrainerWindow::analysis)
-        return m_analysisWindow;
-    return m_statisticsWindow;
+    switch (window) {
+        case TrainerWindow::analysis:
+            return m_analysisWindow;
+        case TrainerWindow::statistics:
+            return m_statisticsWindow;
+        case TrainerWindow::strategy:
+            return m_strategyWindow;
+    }
+    return nullptr;
 }
 
 QWidget* TrainerWindows::made(TrainerWindow window) {
@@ -94,6 +108,14 @@ QWidget* TrainerWindows::made(TrainerWindow window) {
             prepare(m_analysisWindow, window);
         }
         return m_analysisWindow;
+    }
+    if (window == TrainerWindow::strategy) {
+        if (!m_strategyWindow) {
+            m_strategyWindow = new StrategyWindow(&m_table);
+            m_strategyWindow->setReport(m_strategy);
+            prepare(m_strategyWindow, window);
+        }
+        return m_strategyWindow;
     }
     if (!m_statisticsWindow) {
         m_statisticsWindow = new StatisticsWindow(&m_table, m_statistics, [this] {
@@ -119,10 +141,17 @@ void TrainerWindows::prepare(QWidget* window, TrainerWindow which) {
 void TrainerWindows::tellShown(TrainerWindow which, bool shown) {
     if (!m_commands)
         return;
-    if (which == TrainerWindow::analysis)
-        shown ? m_commands->analysisOpened() : m_commands->analysisClosed();
-    else
-        shown ? m_commands->statisticsOpened() : m_commands->statisticsClosed();
+    switch (which) {
+        case TrainerWindow::analysis:
+            shown ? m_commands->analysisOpened() : m_commands->analysisClosed();
+            break;
+        case TrainerWindow::statistics:
+            shown ? m_commands->statisticsOpened() : m_commands->statisticsClosed();
+            break;
+        case TrainerWindow::strategy:
+            shown ? m_commands->strategyOpened() : m_commands->strategyClosed();
+            break;
+    }
 }
 
 // A window's frame is known once it has been shown; until then it is taken to be as thick as

@@ -13,9 +13,10 @@ class MainWindow;
 class MoveWatcher;
 class QWidget;
 class StatisticsWindow;
+class StrategyWindow;
 
-// The trainer's windows on the table: the hint marks on hand 1, the analysis and statistics
-// windows, the error alert and the trainer's messages. Keeps the latest analysis and figures, and
+// The trainer's windows on the table: the hint marks on hand 1, the analysis, statistics and
+// strategy windows, the error alert and the trainer's messages. Keeps the latest analysis and figures, and
 // shows them when a window opens. A window opens where the player last put it, or else where it
 // leaves the cards and the pay table in sight if the screen has room for that; Escape closes the
 // trainer window in front. The windows are made the first time they open, so an unused trainer
@@ -41,6 +42,7 @@ public:
     void hideHint() override;
     void analysisChanged(const AnalysisReport& report) override;
     void statisticsChanged(const StatisticsReport& report) override;
+    void strategyChanged(const StrategyReport& report) override;
     [[nodiscard]] bool askDrawAnyway(const ErrorAlert& alert) override;
     void showMessage(std::string_view text) override;
 
@@ -61,8 +63,10 @@ private:
     AnalysisReport m_analysis;
     std::string m_analysisGame;  // the text m_analysis.gameName points to
     StatisticsTableModel m_statistics;
+    StrategyReport m_strategy;
     ITrainerCommands* m_commands = nullptr;
     QPointer<AnalysisWindow> m_analysisWindow;  // children of the table, made on first opening
     QPointer<StatisticsWindow> m_statisticsWindow;
+    QPointer<StrategyWindow> m_strategyWindow;
     std::array<MoveWatcher*, kTrainerWindowCount> m_moves{};  // children of the windows
 };

@@ -16,6 +16,7 @@ public:
     void hideHint() override { hint.reset(); }
     void analysisChanged(const AnalysisReport& report) override { analysis = report; }
     void statisticsChanged(const StatisticsReport& report) override { statistics = report; }
+    void strategyChanged(const StrategyReport& report) override { strategy = report; }
     bool askDrawAnyway(const ErrorAlert& alert) override {
         alerts.push_back(alert);
         return drawAnyway;
@@ -27,6 +28,7 @@ public:
     std::optional<uint8_t> hint;  // the cards marked on hand 1, while marked
     AnalysisReport analysis;
     StatisticsReport statistics;
+    StrategyReport strategy;
     std::vector<ErrorAlert> alerts;
     std::vector<std::string> messages;
 };

@@ -110,7 +110,7 @@ protected:
     PostedTasks owner;
     FakeTrainerView view;
     FakeSettingsStore store;
-    cTrainer trainer{view, store, owner.poster(), exactAnalysis(2)};
+    cTrainer trainer{view, store, owner.poster(), exactAnalysis(2), exactChart(2)};
 
 private:
     const Game* m_game = &jacks;
@@ -252,7 +252,7 @@ TEST(TrainerAnalysisFailureTest, IsToldAndTheGamePlaysOn) {
     failing.buildTables = [](const Game&, std::stop_token) -> std::shared_ptr<const GameTables> {
         throw std::bad_alloc();
     };
-    cTrainer trainer{view, store, owner.poster(), failing};
+    cTrainer trainer{view, store, owner.poster(), failing, exactChart(1)};
     trainer.gameSelected(jacks);
     trainer.begin();
     trainer.setErrorAlert(true);
@@ -335,7 +335,7 @@ TEST(TrainerReturnsTest, AreWorkedOutOnlyWhileAWindowShowsThem) {
         std::lock_guard lock(mutex);
         return worked;
     };
-    cTrainer trainer{view, store, owner.poster(), steps};
+    cTrainer trainer{view, store, owner.poster(), steps, exactChart(1)};
     // The game's tables are handed over, then the worker goes on to the next game's.
     const auto playReady = [&](const Game& game) {
         trainer.gameSelected(game);
@@ -593,7 +593,7 @@ TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
     EXPECT_TRUE(next.errorAlert()) << "known before begin";
     EXPECT_EQ(next.alertThreshold(), 0.05);
     next.gameSelected(jacks);
@@ -642,7 +642,7 @@ TEST_F(TrainerTest, WindowPlacesAreUnknownUntilTheyAreSetAndLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
     EXPECT_EQ(next.windowPlace(TrainerWindow::statistics), (WindowPlace{-40, 650}));
     EXPECT_EQ(next.windowPlace(TrainerWindow::analysis), std::nullopt);
     next.begin();
@@ -695,7 +695,7 @@ TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
     next.begin();
     EXPECT_EQ(nextView.statistics.totalAllRuns.games, 0);
 }
@@ -778,7 +778,7 @@ TEST_F(TrainerTest, GamesOfAnOwnTableCountApartAndLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
     next.gameSelected(jacks);
     next.begin();
     ASSERT_EQ(nextView.statistics.games.size(), games.size());
@@ -820,7 +820,7 @@ TEST_F(TrainerTest, AnEarlierRunsOwnTableShowsItsReturnOnceKnown) {
         SCOPED_TRACE(known ? "known" : "not known");
         PostedTasks nextOwner;
         FakeTrainerView nextView;
-        cTrainer next(nextView, store, nextOwner.poster(), steps);
+        cTrainer next(nextView, store, nextOwner.poster(), steps, exactChart(1));
         next.gameSelected(jacks);
         if (known)
             next.knowOwnTables({jacksTable("Jackpot", {800, 50, 25, 9, 6, 4, 3, 2, 1}), casino85});

@@ -37,5 +37,7 @@ public:
     void analysisClosed() override { calls << "analysisClosed"; }
     void statisticsOpened() override { calls << "statisticsOpened"; }
     void statisticsClosed() override { calls << "statisticsClosed"; }
+    void strategyOpened() override { calls << "strategyOpened"; }
+    void strategyClosed() override { calls << "strategyClosed"; }
     void resetStatistics() override { calls << "resetStatistics"; }
 };

@@ -146,6 +146,8 @@ private slots:
                                   << "frmAnalysis";
         QTest::newRow("Statistics")
             << "actStatistics" << QStringList{"statisticsOpened"} << "frmStatistics";
+        QTest::newRow("Strategy") << "actStrategy" << QStringList{"strategyOpened"}
+                                  << "frmStrategy";
         QTest::newRow("Error alert") << "actErrorAlert" << QStringList{"setErrorAlert 1"} << "";
     }
 
@@ -185,6 +187,7 @@ private slots:
                              "takes it away\r\n"
                              "A - open or close the analysis window\r\n"
                              "S - open or close the statistics window\r\n"
+                             "T - open or close the strategy window\r\n"
                              "Escape - close the trainer's window in front"});
     }
 
@@ -199,6 +202,8 @@ private slots:
                            << "analysisClosed";
         QTest::newRow("S") << int(Qt::Key_S) << QStringList{"statisticsOpened"} << "frmStatistics"
                            << "statisticsClosed";
+        QTest::newRow("T") << int(Qt::Key_T) << QStringList{"strategyOpened"} << "frmStrategy"
+                           << "strategyClosed";
     }
 
     void trainerKeys() {

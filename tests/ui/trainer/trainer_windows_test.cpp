@@ -46,10 +46,10 @@ AnalysisReport holdingReport(int playerHold) {
     report.stage = Stage::holding;
     report.dealt = kDealt;
     report.totalBet = 15;
-    report.holds = {{0b00011, 0.5714, 8.571, 0},
-                    {0b10011, 0.5467, 8.2005, 0.3705},
-                    {0b00010, 0.4509, 6.7635, 1.8075},
-                    {0b00001, 0.4482, 6.723, 1.848}};
+    report.holds = {{0b00011, 0.5714, 8.571, 0, {}, 0},
+                    {0b10011, 0.5467, 8.2005, 0.3705, {}, 0},
+                    {0b00010, 0.4509, 6.7635, 1.8075, {}, 0},
+                    {0b00001, 0.4482, 6.723, 1.848, {}, 0}};
     report.playerHold = playerHold;
     return report;
 }
@@ -121,8 +121,8 @@ struct ShownTable {
     // Opens the window and waits until it shows.
     QWidget* open(TrainerWindow window) {
         windows->toggle(window);
-        QWidget* opened = findControl(
-            &table, window == TrainerWindow::analysis ? "frmAnalysis" : "frmStatistics");
+        const char* const names[] = {"frmAnalysis", "frmStatistics", "frmStrategy"};
+        QWidget* opened = findControl(&table, names[static_cast<size_t>(window)]);
         if (!QTest::qWaitForWindowExposed(opened))
             qFatal("the trainer's window does not show");
         return opened;
@@ -189,13 +189,21 @@ private slots:
         QCOMPARE(heldCardsText(kDealt, 0b11111, gameWith(false)), QString("A♠ K♠ 5♥ 7♦ 2♠"));
     }
 
+    // Each hold named by its pattern, with the chart's line where a line names it.
     void holdTableShowsEveryHoldBestFirst() {
         HoldTableModel model;
-        model.setReport(holdingReport(3));
+        AnalysisReport report = holdingReport(3);
+        report.holds[0].pattern = "Suited AK";
+        report.holds[0].chartLine = 12;
+        report.holds[1].pattern = "Three to a Royal Flush";
+        report.holds[3].pattern = "Ace alone";
+        model.setReport(report);
         QCOMPARE(model.rowCount(), 4);
-        QCOMPARE(rowTexts(model, 0), (QStringList{"1", "A♠ K♠", "0.5714", "8.57", "-"}));
-        QCOMPARE(rowTexts(model, 1), (QStringList{"2", "A♠ K♠ 2♠", "0.5467", "8.20", "0.37"}));
-        QCOMPARE(rowTexts(model, 3), (QStringList{"4", "A♠", "0.4482", "6.72", "1.85"}));
+        QCOMPARE(rowTexts(model, 0),
+                 (QStringList{"1", "A♠ K♠", "Suited AK (line 12)", "0.5714", "8.57", "-"}));
+        QCOMPARE(rowTexts(model, 1), (QStringList{"2", "A♠ K♠ 2♠", "Three to a Royal Flush",
+                                                  "0.5467", "8.20", "0.37"}));
+        QCOMPARE(rowTexts(model, 3), (QStringList{"4", "A♠", "Ace alone", "0.4482", "6.72", "1.85"}));
         QCOMPARE(
             model.index(1, HoldTableModel::holdColumn).data(HoldTableModel::heldMaskRole).toInt(),
             0b10011);
@@ -389,7 +397,7 @@ private slots:
         QString cost;
         whenModalOpens([&](QWidget* dialog) { cost = labelText(dialog, "lblCost"); });
         (void)windows.askDrawAnyway(
-            ErrorAlert{kDealt, &gameWith(false), report.holds[1], report.holds[0]});
+            ErrorAlert{kDealt, &gameWith(false), report.holds[1], report.holds[0], {}});
         QCOMPARE(cost, QString("Drawing now costs less than 0.01 credits on average for the "
                                "current bets."));
     }
@@ -441,6 +449,7 @@ private slots:
             QCOMPARE(shownHold(dialog, "bestHold"), uint8_t{0b00011});
             QCOMPARE(labelText(dialog, "lblCost"),
                      QString("Drawing now costs 1.85 credits on average for the current bets."));
+            QCOMPARE(labelText(dialog, "lblHolds"), QString("You hold Ace alone; best is High Pair"));
             checked = true;
             if (action == "enter")
                 QTest::keyClick(dialog, Qt::Key_Return);
@@ -451,8 +460,9 @@ private slots:
             else
                 QTest::mouseClick(part(dialog, qPrintable(action)), Qt::LeftButton);
         });
-        const bool answer = windows.askDrawAnyway(
-            ErrorAlert{kDealt, &gameWith(false), report.holds[3], report.holds[0]});
+        const bool answer =
+            windows.askDrawAnyway(ErrorAlert{kDealt, &gameWith(false), report.holds[3],
+                                             report.holds[0], "You hold Ace alone; best is High Pair"});
         QVERIFY(checked);
         QCOMPARE(answer, drawAnyway);
     }
@@ -529,6 +539,48 @@ private slots:
         QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: Deuces Wild"));
     }
 
+    // The line that decides the hand on the table is highlighted and scrolled into view, and the
+    // highlight moves with the next deal.
+    void strategyHighlightFollowsTheDeal() {
+        ShownTable shown;
+        StrategyReport report;
+        report.gameName = "Jacks or Better";
+        report.stage = StrategyReport::Stage::ready;
+        report.chartReturn = 0.995435;
+        report.optimalReturn = 0.995439;
+        for (int line = 1; line <= 40; ++line)
+            report.lines.push_back({line, "Line " + std::to_string(line), 0.01, 0.5, 0.75});
+        report.dealLine = 35;
+        shown.windows->strategyChanged(report);
+        QWidget* window = shown.open(TrainerWindow::strategy);
+        auto* lines = part<QTableView>(window, "lineTable");
+        const auto highlighted = [&](int row) {
+            return lines->model()->index(row, 1).data(Qt::BackgroundRole).isValid();
+        };
+        const auto inView = [&](int row) {
+            return lines->viewport()->rect().contains(
+                lines->visualRect(lines->model()->index(row, 1)));
+        };
+        QVERIFY(highlighted(35));
+        QVERIFY(inView(35));
+        QVERIFY(!inView(0));
+        QVERIFY(!part(window, "lblNote")->isVisible());
+
+        report.dealLine = 2;
+        report.bestPlayNote = "Best play here: Four to a Flush (line 14)";
+        shown.windows->strategyChanged(report);
+        QVERIFY(highlighted(2));
+        QVERIFY(!highlighted(35));
+        QVERIFY(inView(2));
+        QCOMPARE(labelText(window, "lblNote"), QString::fromStdString(report.bestPlayNote));
+        QVERIFY(part(window, "lblNote")->isVisible());
+
+        report.dealLine.reset();
+        shown.windows->strategyChanged(report);
+        for (int row = 0; row < lines->model()->rowCount(); ++row)
+            QVERIFY(!highlighted(row));
+    }
+
     // The trainer works out the returns these windows show only while they show.
     void windowsTellTheTrainerWhileTheyShow() {
         MainWindow table;
@@ -541,9 +593,12 @@ private slots:
         windows.toggle(TrainerWindow::analysis);
         part(&table, "frmStatistics")->close();
         windows.toggle(TrainerWindow::statistics);
+        windows.toggle(TrainerWindow::strategy);
+        windows.toggle(TrainerWindow::strategy);
         QCOMPARE(commands.calls,
                  (QStringList{"analysisOpened", "statisticsOpened", "analysisClosed",
-                              "statisticsClosed", "statisticsOpened"}));
+                              "statisticsClosed", "statisticsOpened", "strategyOpened",
+                              "strategyClosed"}));
     }
 
     // The widest texts: every game's return still calculating, the total's too (all runs).
