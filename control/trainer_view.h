@@ -1,8 +1,8 @@
 #pragma once
 
 // The trainer's windows as the trainer's rules see them: the hint on the table, the analysis
-// window, the error alert, the statistics window and the strategy window. The rules push what the windows show; the
-// windows decide whether they are open. Every call on the user-interface thread.
+// window, the error alert, the statistics window and the strategy window. The rules push what the
+// windows show; the windows decide whether they are open. Every call on the user-interface thread.
 
 #include <array>
 #include <cstddef>
@@ -22,7 +22,8 @@ struct HoldRow {
     double expectedWin = 0;      // in credits, for the total bet of the hands in play
     double lossAgainstBest = 0;  // in credits, for that bet; 0 for the best hold and its equals
     std::string_view pattern;    // what a player calls the hold; the text lives for the program
-    int chartLine = 0;  // the strategy chart's line naming the pattern, from 1; 0: none or not known
+    int chartLine =
+        0;  // the strategy chart's line naming the pattern, from 1; 0: none or not known
 };
 
 // What the analysis window shows.
@@ -76,7 +77,7 @@ struct StrategyReport {
     Stage stage = Stage::noGame;
     double chartReturn = 0;  // ready: the return of following the chart, and of the best holds
     double optimalReturn = 0;
-    std::vector<Line> lines;    // ready: highest first
+    std::vector<Line> lines;      // ready: highest first
     std::optional<int> dealLine;  // index in lines of the line that decides the dealt hand
     // Where the chart's hold on the dealt hand is worth less than the best hold: the best hold
     // and what it is worth more, in words; empty otherwise.

@@ -110,8 +110,8 @@ void ChartWorker::wantNone() {
 }
 
 const KnownChart* ChartWorker::chart(const Game& game) const {
-    const auto known = std::ranges::find(owned().charts, game,
-                                         &std::pair<Game, std::shared_ptr<const KnownChart>>::first);
+    const auto known = std::ranges::find(
+        owned().charts, game, &std::pair<Game, std::shared_ptr<const KnownChart>>::first);
     return known == owned().charts.end() ? nullptr : known->second.get();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 
 #include "analysis/analysis_stopped.h"
 #include "analysis/card_sets.h"

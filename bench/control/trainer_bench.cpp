@@ -11,8 +11,8 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <string>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "control/settings/ini_settings_store.h"
@@ -203,9 +203,8 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark("StrategyShown/Double Joker Poker", strategyShown, largest)
         ->Unit(benchmark::kMillisecond);
     for (const Game* game : {findStandardGame(kGameJacksOrBetter), &largest}) {
-        benchmark::RegisterBenchmark(
-            ("ChartMadeByTheWorker/" + std::string(game->name())).c_str(), chartMadeByTheWorker,
-            *game)
+        benchmark::RegisterBenchmark(("ChartMadeByTheWorker/" + std::string(game->name())).c_str(),
+                                     chartMadeByTheWorker, *game)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(1)

@@ -129,8 +129,10 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     if (!analysis->isError(held) ||
         player.lossAgainstBest / m_hand->totalBet() < stored().options.alertThreshold)
         return true;
-    ErrorAlert alert{m_hand->dealt, m_game ? &m_game->info() : nullptr,
-                     namedRow(*analysis, held), namedRow(*analysis, analysis->best().heldMask),
+    ErrorAlert alert{m_hand->dealt,
+                     m_game ? &m_game->info() : nullptr,
+                     namedRow(*analysis, held),
+                     namedRow(*analysis, analysis->best().heldMask),
                      {}};
     alert.holdsText = holdingWords(alert.player, alert.best);
     return m_view.askDrawAnyway(alert);
@@ -426,8 +428,8 @@ void cTrainer::describeDeal(const KnownChart& chart, StrategyReport& report) con
     if (!analysis->isError(play->heldMask))
         return;
     const HoldRow best = namedRow(*analysis, analysis->best().heldMask);
-    report.bestPlayNote = bestPlayWords(
-        best, best.valuePerCredit - analysis->row(play->heldMask).valuePerCredit);
+    report.bestPlayNote =
+        bestPlayWords(best, best.valuePerCredit - analysis->row(play->heldMask).valuePerCredit);
 }
 
 void cTrainer::publishStatistics() {

@@ -167,6 +167,6 @@ private:
     std::vector<UnvaluedHand> m_unvalued;
     bool m_saveFailureTold = false;
     std::optional<Stored> m_stored;
-    std::unique_ptr<ChartWorker> m_charts;   // from begin(); last, so they go first
+    std::unique_ptr<ChartWorker> m_charts;  // from begin(); last, so they go first
     std::unique_ptr<GameAnalyst> m_analyst;
 };

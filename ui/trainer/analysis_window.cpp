@@ -131,7 +131,7 @@ AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int holdWidth = qCeil(naturalHoldWidth(kRowHeight - 4)) + 8;
     const int tableWidth =
-        trainer_style::setColumnWidths(m_table, {30, holdWidth, 250, 84, 78, 64}) +
+        trainer_style::setColumnWidths(m_table, {30, holdWidth, 220, 84, 78, 64}) +
         trainer_style::kScrollBarWidth;
     m_table->setFixedWidth(tableWidth);
 

@@ -12,8 +12,9 @@ class QVBoxLayout;
 
 // The analysis window: the game with its best-play return, and for the hand on the table every
 // hold ranked with its value and named by its pattern, the player's hold highlighted, the player's
-// hold against the best one and what the difference costs, in words after the draw. A window of its own beside the table, that neither blocks the
-// table nor takes its keys. User-interface thread only.
+// hold against the best one and what the difference costs, in words after the draw. A window of its
+// own beside the table, that neither blocks the table nor takes its keys. User-interface thread
+// only.
 class AnalysisWindow : public QWidget {
 public:
     explicit AnalysisWindow(QWidget* table);

@@ -117,7 +117,8 @@ QVariant HoldTableModel::headerData(int section, Qt::Orientation orientation, in
     static const char* const titles[columnCount_] = {"#",          "Hold",     "Pattern",
                                                      "Per credit", "Exp. win", "Loss"};
     static const char* const tips[columnCount_] = {
-        "Rank of the hold, best first", "The cards kept",
+        "Rank of the hold, best first",
+        "The cards kept",
         "What the hold is called, and the strategy chart's line that names it",
         "Expected payout for one credit bet",
         "Expected win in credits for the current bets",

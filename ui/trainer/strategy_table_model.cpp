@@ -90,8 +90,8 @@ QVariant StrategyTableModel::headerData(int section, Qt::Orientation orientation
         return {};
     static const char* const titles[columnCount_] = {"Line", "Hold", "Deals", "Per credit"};
     static const char* const tips[columnCount_] = {
-        "The chart's line, highest first: play the first line your hand holds",
-        "The cards to keep", "The share of all deals the line decides",
+        "The chart's line, highest first: play the first line your hand holds", "The cards to keep",
+        "The share of all deals the line decides",
         "The least and the greatest value per credit of the holds the line plays"};
     if (role == Qt::DisplayRole)
         return titles[section];

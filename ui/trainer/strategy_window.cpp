@@ -28,8 +28,7 @@ QString statusText(const StrategyReport& report) {
             return "The strategy chart is not available: the game plays on without it.";
         case Stage::ready:
             return QString::fromUtf8("Chart %1 · perfect play %2 · cost %3")
-                .arg(preciseReturnText(report.chartReturn),
-                     preciseReturnText(report.optimalReturn),
+                .arg(preciseReturnText(report.chartReturn), preciseReturnText(report.optimalReturn),
                      preciseReturnText(report.optimalReturn - report.chartReturn));
     }
     return {};
@@ -98,6 +97,15 @@ void StrategyWindow::setReport(const StrategyReport& report) {
     m_legend->setVisible(ready);
     m_note->setText(QString::fromStdString(report.bestPlayNote));
     m_note->setVisible(ready && !report.bestPlayNote.empty());
+    scrollToDealLine();
+}
+
+void StrategyWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    scrollToDealLine();
+}
+
+void StrategyWindow::scrollToDealLine() {
     if (const std::optional<int> row = m_model->dealRow())
         m_table->scrollTo(m_model->index(*row, 0));
 }

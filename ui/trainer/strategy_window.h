@@ -20,7 +20,13 @@ public:
     // Shows the report at once.
     void setReport(const StrategyReport& report);
 
+protected:
+    // A window opened on a report given while it was hidden brings the dealt hand's line into view.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void scrollToDealLine();
+
     QLabel* m_title;
     QLabel* m_status;
     StrategyTableModel* m_model;

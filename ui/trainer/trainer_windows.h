@@ -16,11 +16,11 @@ class StatisticsWindow;
 class StrategyWindow;
 
 // The trainer's windows on the table: the hint marks on hand 1, the analysis, statistics and
-// strategy windows, the error alert and the trainer's messages. Keeps the latest analysis and figures, and
-// shows them when a window opens. A window opens where the player last put it, or else where it
-// leaves the cards and the pay table in sight if the screen has room for that; Escape closes the
-// trainer window in front. The windows are made the first time they open, so an unused trainer
-// adds nothing to the table. User-interface thread only.
+// strategy windows, the error alert and the trainer's messages. Keeps the latest analysis and
+// figures, and shows them when a window opens. A window opens where the player last put it, or else
+// where it leaves the cards and the pay table in sight if the screen has room for that; Escape
+// closes the trainer window in front. The windows are made the first time they open, so an unused
+// trainer adds nothing to the table. User-interface thread only.
 class TrainerWindows : public ITrainerView {
 public:
     // table is the game window; it must outlive this object.

@@ -73,8 +73,9 @@ StrategyReport chartReport(int dealLine) {
                                 0.0123, 0.4567, 1.2345});
     }
     report.dealLine = dealLine;
-    report.bestPlayNote = "Best play here: One Joker: Four to a Flush (line 14), worth 0.0123 "
-                          "more per credit";
+    report.bestPlayNote =
+        "Best play here: One Joker: Four to a Flush (line 14), worth 0.0123 "
+        "more per credit";
     return report;
 }
 

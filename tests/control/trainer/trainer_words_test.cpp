@@ -206,9 +206,9 @@ TEST_F(TrainerWordsTest, TheStrategyWindowShowsTheDecidingLineAndTheBetterPlay) 
     char more[32];
     std::snprintf(more, sizeof more, "%.4f",
                   rowOf(kFourToAFlush).valuePerCredit - rowOf(kLowPair).valuePerCredit);
-    EXPECT_EQ(view.strategy.bestPlayNote, "Best play here: " +
-                                              nameOf(jacks, kPairOrFlush, kFourToAFlush) +
-                                              " (line 2), worth " + more + " more per credit");
+    EXPECT_EQ(view.strategy.bestPlayNote,
+              "Best play here: " + nameOf(jacks, kPairOrFlush, kFourToAFlush) +
+                  " (line 2), worth " + more + " more per credit");
 
     // A deal the chart plays as well as the best hold: no note; one no line holds: no line.
     struct Case {

@@ -105,8 +105,8 @@ private slots:
             if (!action->isSeparator())
                 entries << action->text() + ' ' + action->shortcut().toString();
         }
-        QCOMPARE(entries, (QStringList{"Hint H", "Analysis A", "Statistics S", "Error alert ",
-                                       "Alert threshold ", "Keys "}));
+        QCOMPARE(entries, (QStringList{"Hint H", "Analysis A", "Statistics S", "Strategy T",
+                                       "Error alert ", "Alert threshold ", "Keys "}));
     }
 
     // The pressed looks stay as they were: the game and HOLD buttons get the right button's

@@ -203,7 +203,8 @@ private slots:
                  (QStringList{"1", "A♠ K♠", "Suited AK (line 12)", "0.5714", "8.57", "-"}));
         QCOMPARE(rowTexts(model, 1), (QStringList{"2", "A♠ K♠ 2♠", "Three to a Royal Flush",
                                                   "0.5467", "8.20", "0.37"}));
-        QCOMPARE(rowTexts(model, 3), (QStringList{"4", "A♠", "Ace alone", "0.4482", "6.72", "1.85"}));
+        QCOMPARE(rowTexts(model, 3),
+                 (QStringList{"4", "A♠", "Ace alone", "0.4482", "6.72", "1.85"}));
         QCOMPARE(
             model.index(1, HoldTableModel::holdColumn).data(HoldTableModel::heldMaskRole).toInt(),
             0b10011);
@@ -449,7 +450,8 @@ private slots:
             QCOMPARE(shownHold(dialog, "bestHold"), uint8_t{0b00011});
             QCOMPARE(labelText(dialog, "lblCost"),
                      QString("Drawing now costs 1.85 credits on average for the current bets."));
-            QCOMPARE(labelText(dialog, "lblHolds"), QString("You hold Ace alone; best is High Pair"));
+            QCOMPARE(labelText(dialog, "lblHolds"),
+                     QString("You hold Ace alone; best is High Pair"));
             checked = true;
             if (action == "enter")
                 QTest::keyClick(dialog, Qt::Key_Return);
@@ -460,9 +462,9 @@ private slots:
             else
                 QTest::mouseClick(part(dialog, qPrintable(action)), Qt::LeftButton);
         });
-        const bool answer =
-            windows.askDrawAnyway(ErrorAlert{kDealt, &gameWith(false), report.holds[3],
-                                             report.holds[0], "You hold Ace alone; best is High Pair"});
+        const bool answer = windows.askDrawAnyway(
+            ErrorAlert{kDealt, &gameWith(false), report.holds[3], report.holds[0],
+                       "You hold Ace alone; best is High Pair"});
         QVERIFY(checked);
         QCOMPARE(answer, drawAnyway);
     }
@@ -595,10 +597,10 @@ private slots:
         windows.toggle(TrainerWindow::statistics);
         windows.toggle(TrainerWindow::strategy);
         windows.toggle(TrainerWindow::strategy);
-        QCOMPARE(commands.calls,
-                 (QStringList{"analysisOpened", "statisticsOpened", "analysisClosed",
-                              "statisticsClosed", "statisticsOpened", "strategyOpened",
-                              "strategyClosed"}));
+        QCOMPARE(
+            commands.calls,
+            (QStringList{"analysisOpened", "statisticsOpened", "analysisClosed", "statisticsClosed",
+                         "statisticsOpened", "strategyOpened", "strategyClosed"}));
     }
 
     // The widest texts: every game's return still calculating, the total's too (all runs).
@@ -745,15 +747,15 @@ private slots:
         // Opening it is no move of the player's.
         QCOMPARE(shown.commands.calls, QStringList{"analysisOpened"});
 
-        window->move(180, 0);
-        window->move(200, 0);
-        const QString placed = shown.placeCall(TrainerWindow::analysis, {200, 0});
+        window->move(80, 0);
+        window->move(100, 0);
+        const QString placed = shown.placeCall(TrainerWindow::analysis, {100, 0});
         // Once, when it rests.
         QTRY_COMPARE(shown.commands.calls, (QStringList{"analysisOpened", placed}));
         shown.windows->toggle(TrainerWindow::analysis);
         QVERIFY(!window->isVisible());
         shown.windows->toggle(TrainerWindow::analysis);
-        QCOMPARE(window->pos(), QPoint(200, 0));
+        QCOMPARE(window->pos(), QPoint(100, 0));
         QCOMPARE(shown.commands.calls,
                  (QStringList{"analysisOpened", placed, "analysisClosed", "analysisOpened"}));
     }
