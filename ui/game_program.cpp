@@ -16,11 +16,15 @@ int analysisThreads() {
 
 }  // namespace
 
-GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager)
-    : m_trainerWindows(m_window),
+GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager,
+                         const std::filesystem::path& payTablesFolder)
+    : m_payTables(loadPayTables(payTablesFolder)),
+      m_trainerWindows(m_window),
       m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads())),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer) {
     m_trainerWindows.connectCommands(m_trainer);
+    m_trainerWindows.connectPayTables(
+        {m_payTables, payTablesFolder, nullptr, exactPricing(analysisThreads())});
     new TrainerMenu(&m_window, m_trainerWindows, m_trainer);  // owned by the window
 }
 

@@ -9,7 +9,9 @@
 
 #include "control/player_messages.h"
 #include "control/settings/ini_settings_store.h"
+#include "control/settings/pay_table_folder.h"
 #include "control/settings/settings_writer.h"
+#include "control/stored_values.h"
 #include "core/asset_root.h"
 #include "sound/sound_manager.h"
 #include "ui/deferred_sound_manager.h"
@@ -68,9 +70,13 @@ int main(int argc, char* argv[]) {
     cSettingsWriter store(files, postTo(&saveReports));
     std::optional<GameProgram> game;
     try {
-        game.emplace(store, [&store] {
-            return std::make_unique<DeferredSoundManager>(std::make_unique<frmSoundManager>(store));
-        });
+        game.emplace(
+            store,
+            [&store] {
+                return std::make_unique<DeferredSoundManager>(
+                    std::make_unique<frmSoundManager>(store));
+            },
+            payTablesFolderBeside(files.fileOf(stored::kApplication)));
     } catch (const PictureLoadError& error) {
         showMessageBox(nullptr, QString::fromUtf8(messages::kMissingPicture) +
                                     QString::fromStdString(assetPath(error.file()).string()));
