@@ -85,6 +85,14 @@ PayTableDialog::PayTableDialog(QWidget* table, PayTableEditing editing) : QWidge
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Pay tables");
     trainer_style::applyPanelLook(this);
+    // Actions not open to the player now, and the option's text, readable on the panel.
+    setStyleSheet(styleSheet() + QString(R"(
+        QPushButton:disabled { color: %1; border-color: %1; background: %2; }
+        QCheckBox { color: %3; }
+    )")
+                                     .arg(trainer_style::kMuted.darker(150).name(),
+                                          trainer_style::kPanel.name(),
+                                          trainer_style::kWhite.name()));
 
     QLabel* title = makeLabel(this, "lblTitle", trainer_style::font(17, true),
                               trainer_style::kYellow, "Your pay tables");
@@ -131,6 +139,9 @@ PayTableDialog::PayTableDialog(QWidget* table, PayTableEditing editing) : QWidge
     m_problem =
         makeLabel(this, "lblProblem", trainer_style::font(13, true), trainer_style::kLoss, {});
     m_problem->setWordWrap(true);
+    // Room for the longest message, kept while there is none, so the window never changes size.
+    m_problem->setFixedHeight(3 * m_problem->fontMetrics().lineSpacing());
+    m_problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_finalHands = new QTableWidget(0, 4, this);
     m_finalHands->setObjectName("finalHands");
@@ -333,7 +344,6 @@ void PayTableDialog::showReturn(const PayTableEditorReport& report) {
     m_return->setText(returnText(report));
     m_standard->setText(standardText(report));
     m_problem->setText(report.problem ? QString::fromStdString(*report.problem) : QString());
-    m_problem->setVisible(report.problem.has_value());
 }
 
 void PayTableDialog::showFinalHands(const PayTableEditorReport& report) {

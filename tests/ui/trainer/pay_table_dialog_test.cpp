@@ -41,13 +41,12 @@ private slots:
 
         // Full House from 9 to 5, below the flush's 6, typed over the old amount.
         type("spnRow3", "5");
-        QVERIFY(child<QLabel>("lblProblem")->isVisibleTo(&*m_dialog));
         QVERIFY2(label("lblProblem").contains("Full House"), qPrintable(label("lblProblem")));
         type("txtName", "Short");
         QVERIFY(!child<QPushButton>("cmdSave")->isEnabled());
 
         type("spnRow3", "8");
-        QVERIFY(!child<QLabel>("lblProblem")->isVisibleTo(&*m_dialog));
+        QCOMPARE(label("lblProblem"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(label("lblReturn"), QString("98.3927 %"), kPricing);
         QCOMPARE(label("lblStandard"), QString("Standard: 99.5439 % (-1.1512)"));
         QVERIFY(child<QPushButton>("cmdSave")->isEnabled());
