@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,9 +73,9 @@ public:
 
 class PayTableEditor {
 public:
-    // Everything given must outlive the editor. choice is null while the game offers no choice
-    // of the table it plays by: the play actions are then not offered. The editor takes the
-    // pricer's listener.
+    // Everything given must outlive the editor, and neither the pricer nor the files may report
+    // after the editor is gone. choice is null while the game offers no choice of the table it
+    // plays by: the play actions are then not offered. The editor takes the pricer's listener.
     PayTableEditor(IPayTableEditorView& view, ITablePricer& pricer, IPayTableFiles& files,
                    PayTableShelf& shelf, IPayTableChoice* choice);
     PayTableEditor(const PayTableEditor&) = delete;
@@ -122,8 +123,7 @@ private:
     bool unchanged() const;
     std::optional<std::string> amountsProblem() const;
     std::optional<std::string> nameProblem() const;
-    // The draft as a table, under a placeholder name while its own breaks a rule; none while its
-    // amounts break one.
+    // The draft's amounts as a table under a placeholder name; none while they break a rule.
     std::optional<PayTable> draftTable() const;
     const PayTable* inPlay() const;
     // Asks for the prices not known yet, or shows what is known.
@@ -153,7 +153,7 @@ private:
 
     // The games whose returns were asked for last, and the returns known.
     std::vector<Game> m_requested;
-    bool m_failed = false;                                       // the last request failed
-    std::deque<std::pair<Game, GameReturn>> m_draftReturns;      // the latest first
+    bool m_failed = false;                                      // the last request failed
+    std::deque<std::pair<Game, GameReturn>> m_draftReturns;     // the latest first
     std::deque<std::pair<Game, GameReturn>> m_standardReturns;  // standard tables at a bet
 };
