@@ -8,13 +8,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "art/pay_table_art.h"
+#include "art/pay_table_picture.h"
 #include "assets/banner_art.h"
 #include "assets/button_art.h"
 #include "assets/card_faces.h"
 #include "assets/card_specials.h"
 #include "assets/gif_writer.h"
 #include "assets/interface_art.h"
-#include "assets/pay_table_art.h"
 #include "assets/sound_designs.h"
 #include "assets/table_background_art.h"
 #include "assets/wav_writer.h"
@@ -22,7 +23,7 @@
 #include "core/game.h"
 #include "core/picture_catalog.h"
 #include "eval/hand_names.h"
-#include "pay/standard_games.h"
+#include "pay/pay_table.h"
 #include "sound/sound_catalog.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kSampleRate = 22050;
-constexpr int kHighestBet = 5;
 
 // The file of a picture named in the catalog, in a folder that exists.
 fs::path pictureFile(const fs::path& root, const std::string& picture) {
@@ -106,17 +106,12 @@ void writeButtons(const fs::path& root) {
 }
 
 void writePayTables(const fs::path& root) {
-    for (const Game& game : standardGames()) {
-        const std::string folder = picture_catalog::payTableFolder(game.info());
-        for (int bet = 1; bet <= kHighestBet; ++bet) {
-            QList<PayTableLine> lines;
-            for (const PayLine& row : game.rows()) {
-                lines.append({QString::fromUtf8(handName(row.hand)).toUpper(),
-                              QString::number(row.perCredit * bet)});
-            }
-            const QImage table = drawPayTable(QString::fromUtf8(game.name()).toUpper(),
-                                              QStringLiteral("BET %1").arg(bet), lines);
-            writeGif(table, pictureFile(root, picture_catalog::payTablePicture(folder, bet)));
+    for (const GameInfo& game : kGames) {
+        const PayTable table = PayTable::standard(game);
+        const std::string folder = picture_catalog::payTableFolder(game);
+        for (int bet = 1; bet <= kMaxBetPerHand; ++bet) {
+            writeGif(drawPayTablePicture(table, bet),
+                     pictureFile(root, picture_catalog::payTablePicture(folder, bet)));
         }
     }
 }

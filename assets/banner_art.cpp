@@ -2,9 +2,9 @@
 
 #include <QPainter>
 
-#include "assets/art_colors.h"
-#include "assets/art_fonts.h"
-#include "assets/fitted_text.h"
+#include "art/art_colors.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 
 QImage drawBanner(const QString& text, QSize size) {
     QImage image(size, QImage::Format_RGB32);

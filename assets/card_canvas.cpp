@@ -1,7 +1,7 @@
 #include "assets/card_canvas.h"
 
-#include "assets/art_fonts.h"
-#include "assets/fitted_text.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 
 namespace {
 

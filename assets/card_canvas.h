@@ -11,7 +11,7 @@
 #include <QString>
 #include <functional>
 
-#include "assets/art_colors.h"
+#include "art/art_colors.h"
 #include "assets/suit_paths.h"
 
 inline constexpr QSize kCardSize{93, 136};

@@ -6,9 +6,9 @@
 #include <array>
 #include <span>
 
-#include "assets/art_fonts.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 #include "assets/card_canvas.h"
-#include "assets/fitted_text.h"
 #include "core/card_codes.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QString>
 #include <QtMath>
 
-#include "assets/art_fonts.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 #include "assets/card_canvas.h"
-#include "assets/fitted_text.h"
 
 namespace {
 

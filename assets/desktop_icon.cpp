@@ -6,9 +6,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "assets/art_colors.h"
-#include "assets/art_fonts.h"
-#include "assets/fitted_text.h"
+#include "art/art_colors.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 #include "assets/suit_paths.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "assets/palette_quantizer.h"
+#include "art/palette_quantizer.h"
 
 namespace {
 

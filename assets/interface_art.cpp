@@ -3,12 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/art_colors.h"
-#include "assets/art_fonts.h"
+#include "art/art_colors.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 #include "assets/card_canvas.h"
 #include "assets/card_faces.h"
 #include "assets/card_specials.h"
-#include "assets/fitted_text.h"
 #include "assets/suit_paths.h"
 
 QImage drawHoldMarker() {

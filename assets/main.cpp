@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "assets/art_fonts.h"
+#include "art/art_fonts.h"
 #include "assets/asset_tree.h"
 #include "assets/desktop_icon.h"
 

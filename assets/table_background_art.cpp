@@ -3,9 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "assets/art_colors.h"
-#include "assets/art_fonts.h"
-#include "assets/fitted_text.h"
+#include "art/art_colors.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 #include "assets/suit_paths.h"
 #include "ui/window_layout.h"
 

@@ -18,6 +18,7 @@
 
 #include "core/dealer.h"
 #include "core/game.h"
+#include "pay/pay_table.h"
 
 class cResetBalanceDialog;
 
@@ -123,6 +124,12 @@ public:
     // Shows the pay-table picture, 3020 twips wide. When the picture cannot be loaded the box
     // shows no table, only its own background.
     virtual MissingFile showPayTable(std::string_view picture) = 0;
+
+    // Shows the picture of a pay table that has no file, such as one of the player's own, for hand
+    // 1's bet (0 to 5; 0, no bet, shows the amounts of one credit): drawn by the window in the look
+    // of the pay-table pictures, with the table's name in its title, in the box of showPayTable and
+    // at its width. The standard table is drawn exactly as its picture file shows it.
+    virtual void showCustomPayTable(const PayTable& table, int16_t bet) = 0;
 
     // The eight game buttons are enabled, or disabled; they keep their pictures.
     virtual void enableGameButtons() = 0;

@@ -3,8 +3,12 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QShortcut>
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
+#include "art/art_fonts.h"
+#include "art/pay_table_picture.h"
 #include "control/game_globals.h"
 #include "core/picture_catalog.h"
 #include "ui/about_form.h"
@@ -198,15 +202,29 @@ void MainWindow::hideResultBanners() {
 }
 
 MissingFile MainWindow::showPayTable(std::string_view picture) {
-    PictureBox* payTable = m_controls.picPayTable;
-    const MissingFile missing =
-        missingFileOf([payTable, picture] { payTable->setPicture(loadPicture(picture)); });
+    QPixmap table;
+    const MissingFile missing = missingFileOf([&table, picture] { table = loadPicture(picture); });
     // The previous table would show the amounts of another bet or game: a table that cannot be
     // loaded leaves the box's own background.
-    if (missing)
-        payTable->setPicture(QPixmap());
-    payTable->resize(twipsToPixels(3020), payTable->height());
+    setPayTablePicture(table);
     return missing;
+}
+
+void MainWindow::showCustomPayTable(const PayTable& table, int16_t bet) {
+    try {
+        loadArtFonts();
+    } catch (const std::runtime_error&) {
+        // The font files are a dependency of the installation. Without them Qt letters the table
+        // in its nearest font: the amounts matter more to the player than the letters' shapes.
+    }
+    const int shownBet = std::clamp<int>(bet, 1, kMaxBetPerHand);
+    setPayTablePicture(QPixmap::fromImage(drawPayTablePicture(table, shownBet)));
+}
+
+void MainWindow::setPayTablePicture(const QPixmap& picture) {
+    PictureBox* payTable = m_controls.picPayTable;
+    payTable->setPicture(picture);
+    payTable->resize(twipsToPixels(3020), payTable->height());
 }
 
 void MainWindow::enableGameButtons() {

@@ -64,6 +64,7 @@ public:
     void hideResultBanners() override;
 
     MissingFile showPayTable(std::string_view picture) override;
+    void showCustomPayTable(const PayTable& table, int16_t bet) override;
     void enableGameButtons() override;
     void disableGameButtons() override;
 
@@ -81,6 +82,8 @@ protected:
 
 private:
     void setGameButtonsEnabled(bool enabled);
+    // The pay-table box shows the picture, 3020 twips wide however wide the picture is.
+    void setPayTablePicture(const QPixmap& picture);
     // A key of the game, acting while one of the game's windows is active and no dialog is open.
     QShortcut* makeKey(int key);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -93,10 +94,16 @@ public:
 
     MissingFile showPayTable(std::string_view picture) override {
         calls.emplace_back("showPayTable");
+        customPayTable.reset();
         if (MissingFile missing = missingOf({std::string(picture)}))
             return missing;
         payTable = picture;
         return std::nullopt;
+    }
+    void showCustomPayTable(const PayTable& table, int16_t bet) override {
+        calls.emplace_back("showCustomPayTable");
+        payTable.clear();
+        customPayTable = CustomPayTable{table, bet};
     }
     void enableGameButtons() override { gameButtonsEnabled = true; }
     void disableGameButtons() override { gameButtonsEnabled = false; }
@@ -145,7 +152,12 @@ public:
     std::array<std::array<int16_t, kHandSize>, 3> drawn{};  // every hand after the last draw
     std::array<bool, kHandSize> markers{};
     std::array<std::string, 3> banners{};  // picture over each hand; empty when hidden
-    std::string payTable;
+    std::string payTable;  // the picture file shown; empty while a custom table is shown
+    struct CustomPayTable {
+        PayTable table;
+        int16_t bet;
+    };
+    std::optional<CustomPayTable> customPayTable;  // the custom table shown, if any
     std::vector<std::string> soundList;
     int16_t selectedSoundLevel = -1;
     bool holdButtonsEnabled = true;

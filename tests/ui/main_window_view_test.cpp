@@ -265,6 +265,36 @@ private slots:
                  MissingFile("PayTables/Nowhere/1pay.gif"));
     }
 
+    // A table without a file is drawn by the window in the look of the files, in the same box at
+    // the same width: the standard table comes out as its own file, pixel for pixel.
+    void drawnPayTableLooksLikeItsFileInTheSameBox_data() {
+        QTest::addColumn<int>("bet");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("three credits") << 3 << "PayTables/DeucesWildPays/3pay.gif";
+        QTest::newRow("no bet") << 0 << "PayTables/DeucesWildPays/1pay.gif";
+    }
+
+    void drawnPayTableLooksLikeItsFileInTheSameBox() {
+        QFETCH(int, bet);
+        QFETCH(QString, file);
+        const PayTable standard = PayTable::standard(*findGame(kGameDeucesWild));
+        const auto* payTable = control<PictureBox>("picPayTable");
+        const auto shown = [payTable] {
+            return payTable->picture().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage filed = picture(file.toStdString()).convertToFormat(QImage::Format_RGB32);
+
+        m_window->showCustomPayTable(standard, int16_t(bet));
+        QCOMPARE(shown(), filed);
+        QCOMPARE(payTable->geometry(), QRect(616, 24, 201, filed.height()));
+
+        PayTableDraft own = standard.draft();
+        own.name = "Corner bar";
+        m_window->showCustomPayTable(PayTable(standard.info(), own), int16_t(bet));
+        QVERIFY(shown() != filed);
+        QCOMPARE(payTable->geometry(), QRect(616, 24, 201, filed.height()));
+    }
+
     // In play a pay table that cannot be loaded is not reported, so the box must not go on
     // showing the amounts of another bet or game.
     void payTableThatCannotBeLoadedLeavesOnlyTheBoxBackground() {

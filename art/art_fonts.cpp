@@ -1,4 +1,4 @@
-#include "assets/art_fonts.h"
+#include "art/art_fonts.h"
 
 #include <QFontDatabase>
 #include <QString>
@@ -12,12 +12,16 @@ constexpr const char* kFontFiles[] = {"DejaVuSans-Bold.ttf", "DejaVuSerif-Bold.t
 }  // namespace
 
 void loadArtFonts() {
-    for (const char* file : kFontFiles) {
-        const QString path = QStringLiteral(KELVORY_FONT_DIR "/") + QString::fromLatin1(file);
-        if (QFontDatabase::addApplicationFont(path) < 0) {
-            throw std::runtime_error("cannot load font " + path.toStdString());
+    // A throwing initialiser leaves the static uninitialised, so a failed load is tried again.
+    [[maybe_unused]] static const bool loaded = [] {
+        for (const char* file : kFontFiles) {
+            const QString path = QStringLiteral(KELVORY_FONT_DIR "/") + QString::fromLatin1(file);
+            if (QFontDatabase::addApplicationFont(path) < 0) {
+                throw std::runtime_error("cannot load font " + path.toStdString());
+            }
         }
-    }
+        return true;
+    }();
 }
 
 QFont artFont(Typeface typeface, int pixelSize) {

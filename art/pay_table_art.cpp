@@ -1,18 +1,16 @@
-#include "assets/pay_table_art.h"
+#include "art/pay_table_art.h"
 
 #include <QPainter>
 #include <algorithm>
 
-#include "assets/art_colors.h"
-#include "assets/art_fonts.h"
-#include "assets/fitted_text.h"
+#include "art/art_colors.h"
+#include "art/art_fonts.h"
+#include "art/fitted_text.h"
 
 namespace {
 
 const QColor kPanel = table_colours::kPanel.as<QColor>();
 const QColor kStripe = table_colours::kStripe.as<QColor>();
-constexpr qreal kRowsTop = 62;
-constexpr qreal kRowsBottom = 350;
 constexpr qreal kMargin = 9;
 constexpr qreal kColumnGap = 8;
 constexpr qreal kMinStretch = 0.72;
@@ -74,12 +72,10 @@ QImage drawPayTable(const QString& title, const QString& caption,
                    artFont(Typeface::SansBold, 15), art_colors::kYellow);
     drawFittedText(painter, QRectF(kMargin, 31, width - 2 * kMargin, 18), caption,
                    artFont(Typeface::SansBold, 13), art_colors::kWhite);
-    painter.fillRect(QRectF(kMargin, 53, width - 2 * kMargin, 1.5), art_colors::kGold);
+    painter.fillRect(QRectF(kMargin, kPayTableTitleBottom, width - 2 * kMargin, 1.5),
+                     art_colors::kGold);
 
-    if (!lines.isEmpty()) {
-        drawRows(painter,
-                 QRectF(kMargin + 2, kRowsTop, width - 2 * kMargin - 4, kRowsBottom - kRowsTop),
-                 lines);
-    }
+    if (!lines.isEmpty())
+        drawRows(painter, kPayTableRows, lines);
     return image;
 }

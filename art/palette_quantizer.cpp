@@ -1,4 +1,4 @@
-#include "assets/palette_quantizer.h"
+#include "art/palette_quantizer.h"
 
 #include <QList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "assets/fitted_text.h"
+#include "art/fitted_text.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

@@ -4,10 +4,15 @@
 
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
 inline constexpr QSize kPayTableSize{187, 360};
+// The title and caption lie above this line, which a gold rule draws; the rows fill the area
+// below it, in bands of equal height.
+inline constexpr qreal kPayTableTitleBottom = 53;
+inline constexpr QRectF kPayTableRows{11, 62, 165, 288};
 
 struct PayTableLine {
     QString hand;
