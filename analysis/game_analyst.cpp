@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_stopped.h"
 #include "analysis/game_return.h"
+#include "pay/standard_games.h"
 
 AnalysisSteps exactAnalysis(int threads) {
     return {
@@ -14,6 +15,9 @@ AnalysisSteps exactAnalysis(int threads) {
         },
         [threads](const GameTables& tables, std::stop_token stop) {
             return computeReturn(tables, threads, {}, std::move(stop)).value();
+        },
+        [threads](const GameTables& tables, const Game& pricing, std::stop_token stop) {
+            return computeReturn(tables, pricing, threads, {}, std::move(stop)).value();
         },
     };
 }
@@ -45,7 +49,8 @@ void GameAnalyst::work(std::stop_token quit) {
                 return;
             }
             job = takeNext(*queue);
-            if (!job->tables && queue->selectedTables && queue->selectedTables->game() == job->game)
+            if (!job->tables && queue->selectedTables &&
+                job->game.hasRowsOf(queue->selectedTables->game()))
                 tables = queue->selectedTables;
             queue->running = job;
             queue->runningStop = std::stop_source();
@@ -61,7 +66,10 @@ GameAnalyst::Job GameAnalyst::takeNext(Queue& queue) {
         return *std::exchange(queue.selected, std::nullopt);
     auto next = queue.returns.begin();
     if (queue.selectedTables) {
-        const auto selected = std::ranges::find(queue.returns, queue.selectedTables->game());
+        // The selected game's tables serve every game of its rows.
+        const auto selected = std::ranges::find_if(queue.returns, [&](const Game& game) {
+            return game.hasRowsOf(queue.selectedTables->game());
+        });
         if (selected != queue.returns.end())
             next = selected;
     }
@@ -110,10 +118,11 @@ void GameAnalyst::findReturn(const Job& job, std::shared_ptr<const GameTables> t
                              const std::stop_token& stop) {
     if (!tables)
         tables = m_steps.buildTables(job.game, stop);
-    const double value = m_steps.computeReturn(*tables, stop);
-    m_queue.lock()->computed.push_back(job.game.code());
-    postToOwner([this, variant = job.game.code(), value](Owned& owner) {
-        owner.returns[variant] = value;
+    const double value = tables->game() == job.game ? m_steps.computeReturn(*tables, stop)
+                                                    : m_steps.priceReturn(*tables, job.game, stop);
+    m_queue.lock()->computed.push_back(job.game);
+    postToOwner([this, game = job.game, value](Owned& owner) {
+        owner.returns.emplace_back(game, value);
         tellListener();
     });
 }
@@ -167,11 +176,16 @@ const GameTables* GameAnalyst::tables() const {
     return owned().tables.get();
 }
 
-std::optional<double> GameAnalyst::bestReturn(int32_t variant) const {
-    const auto known = owned().returns.find(variant);
+std::optional<double> GameAnalyst::bestReturn(const Game& game) const {
+    const auto known = std::ranges::find(owned().returns, game, &std::pair<Game, double>::first);
     if (known == owned().returns.end())
         return std::nullopt;
     return known->second;
+}
+
+std::optional<double> GameAnalyst::bestReturn(int32_t variant) const {
+    const Game* game = findStandardGame(variant);
+    return game ? bestReturn(*game) : std::nullopt;
 }
 
 void GameAnalyst::wantReturns(std::span<const Game> games) {
@@ -186,8 +200,7 @@ void GameAnalyst::wantReturns(std::span<const Game> games) {
         queue->runningStop.request_stop();
     // Returns already waiting keep their place; the new ones follow in the owner's order.
     for (const Game& game : games) {
-        const bool computed =
-            std::ranges::find(queue->computed, game.code()) != queue->computed.end();
+        const bool computed = std::ranges::find(queue->computed, game) != queue->computed.end();
         const bool underWay = running && queue->running->game == game;
         const bool waiting = std::ranges::find(queue->returns, game) != queue->returns.end();
         if (!computed && !underWay && !waiting)

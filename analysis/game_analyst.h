@@ -2,19 +2,20 @@
 
 // The analysis of the game in play, kept ready beside the game. Selecting a game starts building
 // its tables on a worker thread; a game's return under best play is computed there only while the
-// owner wants it. Each is handed to the owner's thread (the user-interface thread) when it is
-// done, so the owner never waits. Only the tables of the selected game are kept: selecting another
-// game drops them and abandons a build that is under way.
+// owner wants it, from the selected game's tables when the game pays other amounts from the same
+// rows (a pay table of the player's own). Each is handed to the owner's thread (the user-interface
+// thread) when it is done, so the owner never waits. Only the tables of the selected game are kept:
+// selecting another game drops them and abandons a build that is under way.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <stop_token>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "analysis/game_tables.h"
@@ -22,11 +23,15 @@
 #include "core/guarded.h"
 #include "core/post_to_owner.h"
 
-// The two steps of a game's analysis as the worker runs them. Each may throw AnalysisStopped once
+// The steps of a game's analysis as the worker runs them. Each may throw AnalysisStopped once
 // its stop is requested, and anything else when it fails.
 struct AnalysisSteps {
     std::function<std::shared_ptr<const GameTables>(const Game&, std::stop_token)> buildTables;
+    // The return of the tables' own game.
     std::function<double(const GameTables&, std::stop_token)> computeReturn;
+    // The return of a game that pays other amounts from the tables' rows; needed only by an
+    // owner that wants the returns of such games.
+    std::function<double(const GameTables&, const Game& pricing, std::stop_token)> priceReturn = {};
 };
 
 // The exact analysis, each step on `threads` threads.
@@ -55,6 +60,8 @@ public:
     const GameTables* tables() const;
 
     // A game's return under best play, once it has been computed in this run.
+    std::optional<double> bestReturn(const Game& game) const;
+    // The same for the standard game of that code.
     std::optional<double> bestReturn(int32_t variant) const;
 
     // The games whose best-play returns the owner wants now, in the order it wants them; it
@@ -82,7 +89,7 @@ private:
         std::stop_source runningStop;
         // The selected game's tables once built, for its return.
         std::shared_ptr<const GameTables> selectedTables;
-        std::vector<int32_t> computed;  // the codes of the games whose return was computed
+        std::vector<Game> computed;  // the games whose return was computed
     };
     // What only the owner's thread touches.
     struct Owned {
@@ -90,7 +97,7 @@ private:
         std::optional<Game> selected;
         uint64_t generation = 0;
         std::shared_ptr<const GameTables> tables;
-        std::map<int32_t, double> returns;
+        std::vector<std::pair<Game, double>> returns;
         bool failed = false;
     };
 

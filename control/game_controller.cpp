@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -28,13 +29,16 @@ constexpr int16_t kFullHandBet = 5;
 constexpr int32_t kBalanceOnFailure = 10000;
 constexpr int32_t kFirstBalance = 80;  // replaces a stored balance of 0
 // A stored balance is brought into this range when it is read. Nine digits leave more than
-// 10^9 credits of room to the 32-bit limits, so no bet or win of a game, nor of tens of
-// thousands of games, can take the balance past them. Only a hand-edited store holds more.
+// 10^9 credits of room to the 32-bit limits: no run of bets takes the balance below the lower
+// one, and wins stop at the upper one, which only hundreds of the largest wins a player's own
+// table can pay would reach.
 constexpr int32_t kHighestStoredBalance = 999'999'999;
 constexpr int32_t kLowestStoredBalance = -kHighestStoredBalance;
-static_assert(int64_t{kHighestStoredBalance} + std::numeric_limits<int16_t>::max() <=
+// The most a game can win: five credits on each hand, paid the largest amount a row may have.
+constexpr int32_t kLargestGameWin = 3 * kMaxBetPerHand * kMaxRowAmount;
+static_assert(int64_t{kHighestStoredBalance} + kLargestGameWin <=
                   std::numeric_limits<int32_t>::max(),
-              "a win of a game, a 16-bit number, fits above the highest stored balance");
+              "a game's win fits above the highest stored balance");
 constexpr int16_t kLoudestSoundLevel = 5;
 
 constexpr std::array<std::string_view, 6> kSoundLevelEntries{
@@ -65,18 +69,29 @@ Cards cardsOf(const Hand& hand) {
     return Cards(hand.data(), kHandSize);
 }
 
+std::vector<PayTable> standardTables() {
+    std::vector<PayTable> tables;
+    for (const GameInfo& game : kGames)
+        tables.push_back(PayTable::standard(game));
+    return tables;
+}
+
 }  // namespace
 
 cGameController::cGameController(IGameView& view, ISettingsStore& store,
-                                 SoundManagerFactory makeSoundManager, ITrainerEvents* trainer)
+                                 SoundManagerFactory makeSoundManager, ITrainerEvents* trainer,
+                                 std::vector<PayTable> savedTables)
     : m_view(view),
       m_store(store),
       m_makeSoundManager(std::move(makeSoundManager)),
-      m_trainer(trainer) {}
+      m_trainer(trainer),
+      m_savedTables(std::move(savedTables)),
+      m_chosenTables(standardTables()) {}
 
 bool cGameController::Form_Load() {
     m_soundManager = m_makeSoundManager();
     m_evaluator.HE_Initialize();
+    readChosenTables();
     setGame(*findGame(kGameJacksOrBetter));
     if (reportMissing(m_view.loadButtonPictures()))
         return false;
@@ -155,8 +170,8 @@ void cGameController::finishDraw() {
     const HandBets bets = m_handBets;
     FinalHands finals;
     finals.fill(m_game->losingClass());
-    std::array<int16_t, 3> wins{};
-    int16_t totalWin = 0;
+    HandWins wins{};
+    int32_t totalWin = 0;
     for (size_t hand = 0; hand < hands.size(); ++hand) {
         if (hand > 0 && bets[hand] <= 0)
             continue;
@@ -168,7 +183,8 @@ void cGameController::finishDraw() {
     m_handBets.fill(0);
     m_totalBet = 0;
     m_view.setCaption(Caption::lblLastWin, std::to_string(totalWin));
-    m_credits += totalWin;
+    m_credits = static_cast<int32_t>(
+        std::min<int64_t>(int64_t{m_credits} + totalWin, std::numeric_limits<int32_t>::max()));
     m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
     m_view.setEnabled(CommandButton::cmdMaxBet, true);
     m_view.setEnabled(CommandButton::cmdBetOne, true);
@@ -184,12 +200,13 @@ void cGameController::finishDraw() {
     m_view.disableHoldButtons();
     if (m_trainer)
         m_trainer->drawn(finals, bets, wins);
+    takeChosenTable();
 }
 
-int16_t cGameController::payHand(int hand, PayClass payClass) {
+int32_t cGameController::payHand(int hand, PayClass payClass) {
     if (!m_game->pays(payClass))
         return 0;
-    const int16_t won = m_cashier.payout(payClass, m_handBets[hand], *m_game);
+    const int32_t won = m_cashier.payout(payClass, m_handBets[hand], *m_tableInPlay);
     // A missing banner stays hidden; picture failures in play are not reported.
     m_view.showResultBanner(hand,
                             picture_catalog::bannerPicture(handName(m_game->handOf(payClass))));
@@ -323,14 +340,78 @@ void cGameController::setGame(const GameInfo& game) {
     deckMax = game.deckMax;
     m_game = &standardGame(game);
     m_payTableFolder = picture_catalog::payTableFolder(game);
+    m_tableInPlay = m_chosenTables[gameIndex(game)];
     if (m_trainer)
         m_trainer->gameSelected(*m_game);
+    if (!m_tableInPlay->isStandard())
+        tellTrainerOfTable();
+}
+
+const PayTable& cGameController::payTableOf(int32_t variant) const {
+    const GameInfo* game = findGame(variant);
+    if (!game)
+        throw std::invalid_argument("no game has the code " + std::to_string(variant));
+    return m_chosenTables[gameIndex(*game)];
+}
+
+void cGameController::playPayTable(const PayTable& table) {
+    PayTable& chosen = m_chosenTables[gameIndex(table.info())];
+    if (chosen == table)
+        return;
+    chosen = table;
+    m_store.write(stored::kApplication, stored::kPayTableSection,
+                  std::to_string(table.info().variant), table.name(), [this](bool saved) {
+                      if (!saved)
+                          m_view.showMessage(messages::kPayTableChoiceNotSaved);
+                  });
+    if (!m_awaitingDraw)
+        takeChosenTable();
+}
+
+void cGameController::takeChosenTable() {
+    if (!m_game)
+        return;
+    const PayTable& chosen = m_chosenTables[gameIndex(m_game->info())];
+    if (chosen == *m_tableInPlay)
+        return;
+    m_tableInPlay = chosen;
+    showPayTable();
+    tellTrainerOfTable();
+}
+
+void cGameController::tellTrainerOfTable() {
+    if (m_trainer)
+        m_trainer->payTableChosen(*m_tableInPlay);
 }
 
 MissingFile cGameController::showPayTable() {
     m_view.setCaption(Caption::lblCredits, std::to_string(m_credits));
     const int16_t bet = std::max<int16_t>(m_handBets[0], 1);
+    if (!m_tableInPlay->isStandard()) {
+        m_view.showCustomPayTable(*m_tableInPlay, bet);
+        return std::nullopt;
+    }
     return m_view.showPayTable(picture_catalog::payTablePicture(m_payTableFolder, bet));
+}
+
+void cGameController::readChosenTables() {
+    std::string missing;
+    for (size_t index = 0; index < kGames.size(); ++index) {
+        const GameInfo& game = kGames[index];
+        const std::string name = m_store.read(stored::kApplication, stored::kPayTableSection,
+                                              std::to_string(game.variant), kStandardPayTableName);
+        if (name.empty() || name == kStandardPayTableName)
+            continue;
+        const auto saved = std::ranges::find_if(m_savedTables, [&](const PayTable& table) {
+            return table.info().variant == game.variant && table.name() == name;
+        });
+        if (saved != m_savedTables.end())
+            m_chosenTables[index] = *saved;
+        else
+            missing += "\r\n" + std::string(game.name) + ": " + name;
+    }
+    if (!missing.empty())
+        m_view.showMessage(std::string(messages::kChosenPayTablesMissing) + missing);
 }
 
 void cGameController::showBets() {

@@ -30,6 +30,19 @@ inline constexpr std::string_view kTrainerNotSaved =
     "Your trainer statistics and options could not be saved.\r\n\r\n"
     "They are kept while the game runs and will be saved again after your next game.";
 
+inline constexpr std::string_view kPayTableChoiceNotSaved =
+    "Your choice of pay table could not be saved.\r\n\r\n"
+    "It stays in play and will be saved again with your next change or at Cash Out.";
+
+// Followed by one line per game: the game's name, ": " and the name of the table it lacks.
+inline constexpr std::string_view kChosenPayTablesMissing =
+    "These games play by their standard pay tables, since the tables chosen for them are missing "
+    "or could not be read:";
+
+// Followed by one line per file: the file's name, ": " and its problem.
+inline constexpr std::string_view kPayTableFilesLeftOut =
+    "These pay-table files could not be read and were left out:";
+
 // Start-up stops with this text followed by the full path of the missing picture.
 inline constexpr std::string_view kMissingPicture =
     "Kelvory Poker 2 cannot start: this picture is missing or unreadable:\r\n";

@@ -32,9 +32,15 @@ inline constexpr StoredValue kQuittingNumber{"REG_KVRY1", "quitting\\", 0};
 // The trainer's values, in a section of their own: the error alert option, 1 on and 0 off, its
 // threshold and the places of the trainer's windows, and the figures of every game over all runs,
 // each under a key made of the game's code and the figure's name ("333 games", "333 final Royal
-// Flush"), which control/trainer/trainer_store.cpp lists.
+// Flush"), which control/trainer/trainer_store.cpp lists; the figures of games played by the
+// player's own tables follow the same pattern under numbered rows ("333 table 1 games").
 inline constexpr std::string_view kTrainerSection = "Trainer";
 inline constexpr StoredValue kErrorAlert{kTrainerSection, "Error alert", 0};
+
+// The pay table a game plays by when the player chose one of their own: the table's name under
+// the game's code ("333"). Absent, or the standard table's name, for the standard table; written
+// only once the player has chosen a table.
+inline constexpr std::string_view kPayTableSection = "Pay tables in play";
 }  // namespace stored
 
 // The stored number of the value, its default while it is absent. The stored text is converted

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -89,12 +90,13 @@ private:
 // What the statistics window shows.
 struct StatisticsReport {
     struct Game {
-        std::string_view name;
+        std::string name;  // the game's, and the table's for a table of the player's own
         std::optional<double> bestReturn;  // the game's long-run return; nothing until known
         PlayFigures thisRun;
         PlayFigures allRuns;
     };
-    std::vector<Game> games;  // in the order of the game buttons
+    // In the order of the game buttons, then the games played by the player's own tables.
+    std::vector<Game> games;
     PlayFigures totalThisRun;
     PlayFigures totalAllRuns;
     // The long-run return of best play on the same credits: each game's best-play return weighted

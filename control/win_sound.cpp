@@ -13,7 +13,7 @@ constexpr int16_t kChanceDie = 5;  // randomCard(5): six faces, 0..5
 
 }  // namespace
 
-std::string_view winSound(int16_t totalWin, int16_t soundLevel) {
+std::string_view winSound(int32_t totalWin, int16_t soundLevel) {
     if (totalWin >= kSuperWin)
         return sound_events::kSuper;
     if (totalWin >= kBigWin)

@@ -180,6 +180,10 @@ Game PayTable::gameAt(int bet) const {
     return Game(*m_info, rows);
 }
 
+bool PayTable::isStandard() const {
+    return *this == standard(*m_info);
+}
+
 bool PayTable::operator==(const PayTable& other) const {
     return m_info == other.m_info && m_name == other.m_name && m_perCredit == other.m_perCredit &&
            m_royalAtFive == other.m_royalAtFive;

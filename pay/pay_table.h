@@ -76,6 +76,8 @@ public:
     Game gameAt(int bet) const;
 
     bool operator==(const PayTable& other) const;
+    // The game's standard table, its name and amounts.
+    bool isStandard() const;
 
 private:
     const GameInfo* m_info;

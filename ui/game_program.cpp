@@ -3,6 +3,10 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "control/player_messages.h"
 
 #include "ui/post_to.h"
 #include "ui/trainer/trainer_menu.h"
@@ -14,21 +18,40 @@ int analysisThreads() {
     return std::max(1, QThread::idealThreadCount() - 1);
 }
 
+std::vector<PayTable> tablesOf(const LoadedPayTables& loaded) {
+    std::vector<PayTable> tables;
+    for (const StoredPayTable& stored : loaded.tables)
+        tables.push_back(stored.table);
+    return tables;
+}
+
 }  // namespace
 
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager,
                          const std::filesystem::path& payTablesFolder)
-    : m_payTables(loadPayTables(payTablesFolder)),
+    : m_payTables(payTablesFolder.empty() ? LoadedPayTables{} : loadPayTables(payTablesFolder)),
+      m_payTableShelf(LoadedPayTables{m_payTables.tables, {}}),
       m_trainerWindows(m_window),
       m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads())),
-      m_controller(m_window, store, std::move(makeSoundManager), &m_trainer) {
+      m_controller(m_window, store, std::move(makeSoundManager), &m_trainer,
+                   tablesOf(m_payTables)) {
+    m_trainer.knowOwnTables(tablesOf(m_payTables));
     m_trainerWindows.connectCommands(m_trainer);
-    m_trainerWindows.connectPayTables(
-        {m_payTables, payTablesFolder, nullptr, exactPricing(analysisThreads())});
+    // Without a folder there is nowhere to keep the player's tables, and no editor.
+    if (!payTablesFolder.empty()) {
+        m_trainerWindows.connectPayTables(
+            {m_payTableShelf, payTablesFolder, &m_controller, exactPricing(analysisThreads())});
+    }
     new TrainerMenu(&m_window, m_trainerWindows, m_trainer);  // owned by the window
 }
 
 bool GameProgram::start() {
+    if (!m_payTables.problems.empty()) {
+        std::string text(messages::kPayTableFilesLeftOut);
+        for (const PayTableFileProblem& problem : m_payTables.problems)
+            text += "\r\n" + problem.fileName + ": " + problem.message;
+        m_window.showMessage(text);
+    }
     if (!m_controller.Form_Load())
         return false;
     m_window.connectHandlers(m_controller);

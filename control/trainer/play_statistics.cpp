@@ -1,5 +1,8 @@
 #include "control/trainer/play_statistics.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "control/trainer/saturating_sum.h"
 #include "eval/hand_names.h"
 #include "pay/standard_games.h"
@@ -28,32 +31,45 @@ PlayFigures playFiguresOfGame(const Game& game, const GameFigures& figures) {
     return play;
 }
 
-// Each game's best-play return weighted by the credits bet on it.
-std::optional<double> weightedBestReturn(const EveryGame& figures, const BestReturnOf& bestReturn) {
+// A row of the report as the totals read it.
+struct Row {
+    std::optional<double> bestReturn;
+    const GameFigures* thisRun;
+    const GameFigures* allRuns;
+};
+
+using RunOfRow = const GameFigures* Row::*;
+
+// Each row's best-play return weighted by the credits bet on it.
+std::optional<double> weightedBestReturn(const std::vector<Row>& rows, RunOfRow run) {
     double returned = 0;
     double bet = 0;
-    for (size_t index = 0; index < kGames.size(); ++index) {
-        if (figures[index].creditsBet == 0)
+    for (const Row& row : rows) {
+        const double credits = static_cast<double>((row.*run)->creditsBet);
+        if (credits == 0)
             continue;
-        const std::optional<double> best = bestReturn(kGames[index].variant);
-        if (!best)
+        if (!row.bestReturn)
             return std::nullopt;
-        returned += *best * static_cast<double>(figures[index].creditsBet);
-        bet += static_cast<double>(figures[index].creditsBet);
+        returned += *row.bestReturn * credits;
+        bet += credits;
     }
     if (bet == 0)
         return std::nullopt;
     return returned / bet;
 }
 
-GameFigures sum(const EveryGame& figures) {
+GameFigures sum(const std::vector<Row>& rows, RunOfRow run) {
     GameFigures total;
-    for (const GameFigures& game : figures)
-        total += game;
+    for (const Row& row : rows)
+        total += *(row.*run);
     return total;
 }
 
 }  // namespace
+
+std::string ownTableGameName(std::string_view game, std::string_view table) {
+    return std::string(game) + " (" + std::string(table) + ")";
+}
 
 GameFigures& GameFigures::operator+=(const GameFigures& other) {
     games = saturatingSum(games, other.games);
@@ -69,8 +85,7 @@ GameFigures& GameFigures::operator+=(const GameFigures& other) {
     return *this;
 }
 
-GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets,
-                          const std::array<int16_t, 3>& wins,
+GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets, const HandWins& wins,
                           const std::optional<HoldVerdict>& hold) {
     GameFigures figures;
     figures.games = 1;
@@ -98,28 +113,65 @@ GameFigures figuresOfHold(int64_t creditsBet, const HoldVerdict& hold) {
     return figures;
 }
 
-void cPlayStatistics::add(const Game& game, const GameFigures& played) {
-    const size_t index = gameIndex(game.info());
-    m_thisRun[index] += played;
-    m_allRuns[index] += played;
+cPlayStatistics::cPlayStatistics(const EveryGame& storedBefore,
+                                 std::vector<OwnTableFigures> ownBefore)
+    : m_allRuns(storedBefore), m_ownThisRun(ownBefore.size()), m_ownAllRuns(std::move(ownBefore)) {}
+
+void cPlayStatistics::add(const Game& game, const GameFigures& played, std::string_view tableName) {
+    if (tableName == kStandardPayTableName) {
+        const size_t index = gameIndex(game.info());
+        m_thisRun[index] += played;
+        m_allRuns[index] += played;
+        return;
+    }
+    auto row = std::ranges::find_if(m_ownAllRuns, [&](const OwnTableFigures& own) {
+        return own.variant == game.code() && own.tableName == tableName;
+    });
+    if (row == m_ownAllRuns.end()) {
+        m_ownAllRuns.push_back({game.code(), std::string(tableName), {}});
+        m_ownThisRun.emplace_back();
+        row = m_ownAllRuns.end() - 1;
+    }
+    row->figures += played;
+    m_ownThisRun[static_cast<size_t>(row - m_ownAllRuns.begin())] += played;
 }
 
 void cPlayStatistics::reset() {
     m_thisRun = {};
     m_allRuns = {};
+    std::ranges::fill(m_ownThisRun, GameFigures{});
+    for (OwnTableFigures& own : m_ownAllRuns)
+        own.figures = {};
 }
 
-StatisticsReport cPlayStatistics::report(const BestReturnOf& bestReturn) const {
+StatisticsReport cPlayStatistics::report(const BestReturnOf& bestReturn,
+                                         const OwnTableReturnOf& ownTableReturn) const {
     StatisticsReport report;
+    std::vector<Row> rows;
+    const auto addRow = [&](const Game& game, std::string name, std::optional<double> best,
+                            const GameFigures& thisRun, const GameFigures& allRuns) {
+        report.games.push_back({std::move(name), best, playFiguresOfGame(game, thisRun),
+                                playFiguresOfGame(game, allRuns)});
+        rows.push_back({best, &thisRun, &allRuns});
+    };
     for (size_t index = 0; index < kGames.size(); ++index) {
         const Game& game = standardGames()[index];
-        report.games.push_back({game.name(), bestReturn(game.code()),
-                                playFiguresOfGame(game, m_thisRun[index]),
-                                playFiguresOfGame(game, m_allRuns[index])});
+        addRow(game, std::string(game.name()), bestReturn(game.code()), m_thisRun[index],
+               m_allRuns[index]);
     }
-    report.totalThisRun = playFigures(sum(m_thisRun));
-    report.totalAllRuns = playFigures(sum(m_allRuns));
-    report.bestReturnThisRun = weightedBestReturn(m_thisRun, bestReturn);
-    report.bestReturnAllRuns = weightedBestReturn(m_allRuns, bestReturn);
+    for (const Game& game : standardGames()) {
+        for (size_t own = 0; own < m_ownAllRuns.size(); ++own) {
+            const OwnTableFigures& row = m_ownAllRuns[own];
+            if (row.variant != game.code())
+                continue;
+            addRow(game, ownTableGameName(game.name(), row.tableName),
+                   ownTableReturn ? ownTableReturn(row.variant, row.tableName) : std::nullopt,
+                   m_ownThisRun[own], row.figures);
+        }
+    }
+    report.totalThisRun = playFigures(sum(rows, &Row::thisRun));
+    report.totalAllRuns = playFigures(sum(rows, &Row::allRuns));
+    report.bestReturnThisRun = weightedBestReturn(rows, &Row::thisRun);
+    report.bestReturnAllRuns = weightedBestReturn(rows, &Row::allRuns);
     return report;
 }

@@ -14,9 +14,9 @@ HoldVerdict verdictOf(const cDealAnalysis& analysis, uint8_t heldMask) {
             analysis.row(analysis.best().heldMask).expectedWin};
 }
 
-// The game in play pays by its standard table.
-cDealAnalysis analysisOf(const GameTables& tables, const Deal& dealt, const HandBets& bets) {
-    return cDealAnalysis(tables, dealt, PayTable::standard(tables.game().info()), bets);
+// The row of the statistics a game played by the table counts in.
+std::string_view statisticsRow(const PayTable& table) {
+    return table.isStandard() ? kStandardPayTableName : std::string_view(table.name());
 }
 
 }  // namespace
@@ -40,12 +40,45 @@ void cTrainer::begin() {
 
 void cTrainer::gameSelected(const Game& game) {
     m_game = &game;
+    m_table = PayTable::standard(game.info());
+    m_gameName = game.name();
     m_hand.reset();
     dropHint();
     if (m_analyst)
         m_analyst->selectGame(game);
     wantShownReturns();
     publishAnalysis();
+}
+
+void cTrainer::knowOwnTables(std::vector<PayTable> tables) {
+    m_ownTables = std::move(tables);
+    if (m_table && !m_table->isStandard())
+        knowOwnTable(*m_table);
+    wantShownReturns();
+    if (m_stored)
+        publishStatistics();
+}
+
+void cTrainer::knowOwnTable(const PayTable& table) {
+    std::erase_if(m_ownTables, [&](const PayTable& known) {
+        return known.info().variant == table.info().variant && known.name() == table.name();
+    });
+    m_ownTables.push_back(table);
+}
+
+void cTrainer::payTableChosen(const PayTable& table) {
+    m_table = table;
+    m_gameName = table.isStandard() ? std::string(table.info().name)
+                                    : ownTableGameName(table.info().name, table.name());
+    if (!table.isStandard())
+        knowOwnTable(table);
+    m_hand.reset();
+    dropHint();
+    wantShownReturns();
+    publishAnalysis();
+    // The figures are not read for it: they are shown once read.
+    if (m_stored)
+        publishStatistics();
 }
 
 void cTrainer::dealt(Cards hand1, const HandBets& bets) {
@@ -84,8 +117,7 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     return m_view.askDrawAnyway(alert);
 }
 
-void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
-                     const std::array<int16_t, 3>& wins) {
+void cTrainer::drawn(const FinalHands& finals, const HandBets& bets, const HandWins& wins) {
     dropHint();
     std::optional<HoldVerdict> verdict;
     std::optional<UnvaluedHand> unvalued;
@@ -95,11 +127,12 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets,
         if (const cDealAnalysis* analysis = handAnalysis())
             verdict = verdictOf(*analysis, held);
         else if (m_game)
-            unvalued = UnvaluedHand{*m_game, m_hand->dealt, held, m_hand->bets};
+            unvalued = UnvaluedHand{*m_game, *m_table, m_hand->dealt, held, m_hand->bets};
     }
     if (!m_game)
         return;
-    stored().statistics.add(*m_game, figuresOfGame(finals, bets, wins, verdict));
+    stored().statistics.add(*m_game, figuresOfGame(finals, bets, wins, verdict),
+                            statisticsRow(*m_table));
     if (unvalued)
         m_unvalued.push_back(*unvalued);
     publishAnalysis();
@@ -193,7 +226,7 @@ void cTrainer::valueHand() {
     if (!m_hand || m_hand->analysis || !m_analyst)
         return;
     if (const GameTables* tables = m_analyst->tables())
-        m_hand->analysis.emplace(analysisOf(*tables, m_hand->dealt, m_hand->bets));
+        m_hand->analysis.emplace(*tables, m_hand->dealt, *m_table, m_hand->bets);
 }
 
 bool cTrainer::valueDrawnHands() {
@@ -204,9 +237,11 @@ bool cTrainer::valueDrawnHands() {
     std::erase_if(m_unvalued, [&](const UnvaluedHand& hand) {
         if (!(hand.game == tables->game()))
             return false;
-        const cDealAnalysis analysis = analysisOf(*tables, hand.dealt, hand.bets);
-        stored().statistics.add(hand.game, figuresOfHold(hand.bets[0] + hand.bets[1] + hand.bets[2],
-                                                         verdictOf(analysis, hand.heldMask)));
+        const cDealAnalysis analysis(*tables, hand.dealt, hand.table, hand.bets);
+        stored().statistics.add(hand.game,
+                                figuresOfHold(hand.bets[0] + hand.bets[1] + hand.bets[2],
+                                              verdictOf(analysis, hand.heldMask)),
+                                statisticsRow(hand.table));
         return true;
     });
     return m_unvalued.size() != before;
@@ -216,9 +251,9 @@ void cTrainer::wantShownReturns() {
     if (!m_analyst)
         return;
     if (m_statisticsShown)
-        m_analyst->wantReturns(standardGames());
-    else if (m_analysisShown && m_game)
-        m_analyst->wantReturns({m_game, 1});
+        m_analyst->wantReturns(statisticsGames());
+    else if (m_analysisShown && m_table)
+        m_analyst->wantReturns(std::vector{m_table->gameAt(kMaxBetPerHand)});
     else
         m_analyst->wantReturns({});
 }
@@ -247,8 +282,8 @@ void cTrainer::dropHint() {
 void cTrainer::publishAnalysis() {
     AnalysisReport report;
     if (m_game) {
-        report.gameName = m_game->name();
-        report.bestReturn = bestReturn(m_game->code());
+        report.gameName = m_gameName;
+        report.bestReturn = bestReturn(*m_table);
         report.game = &m_game->info();
     }
     if (m_hand) {
@@ -267,13 +302,20 @@ void cTrainer::publishAnalysis() {
 }
 
 void cTrainer::publishStatistics() {
-    m_view.statisticsChanged(
-        stored().statistics.report([this](int32_t variant) { return bestReturn(variant); }));
+    m_view.statisticsChanged(stored().statistics.report(
+        [this](int32_t variant) {
+            return m_analyst ? m_analyst->bestReturn(variant) : std::nullopt;
+        },
+        [this](int32_t variant, std::string_view tableName) {
+            return bestReturn(variant, tableName);
+        }));
 }
 
 cTrainer::Stored& cTrainer::stored() {
     if (!m_stored)
-        m_stored.emplace(readTrainerOptions(m_store), cPlayStatistics(readStoredFigures(m_store)));
+        m_stored.emplace(
+            readTrainerOptions(m_store),
+            cPlayStatistics(readStoredFigures(m_store), readStoredOwnTableFigures(m_store)));
     return *m_stored;
 }
 
@@ -285,6 +327,7 @@ void cTrainer::save() {
     std::vector<SettingText> texts;
     for (size_t index = 0; index < kGames.size(); ++index)
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
+    appendOwnTableFigureTexts(stored().statistics.ownTablesAllRuns(), texts);
     appendOptionTexts(stored().options, texts);
     saveTrainerValues(m_store, texts, [this](bool saved) { saveEnded(saved); });
 }
@@ -300,6 +343,34 @@ void cTrainer::saveEnded(bool saved) {
     m_view.showMessage(messages::kTrainerNotSaved);
 }
 
-std::optional<double> cTrainer::bestReturn(int32_t variant) const {
-    return m_analyst ? m_analyst->bestReturn(variant) : std::nullopt;
+std::optional<double> cTrainer::bestReturn(const PayTable& table) const {
+    return m_analyst ? m_analyst->bestReturn(table.gameAt(kMaxBetPerHand)) : std::nullopt;
+}
+
+std::optional<double> cTrainer::bestReturn(int32_t variant, std::string_view tableName) const {
+    const PayTable* table = ownTable(variant, tableName);
+    return table ? bestReturn(*table) : std::nullopt;
+}
+
+const PayTable* cTrainer::ownTable(int32_t variant, std::string_view tableName) const {
+    const auto known = std::ranges::find_if(m_ownTables, [&](const PayTable& table) {
+        return table.info().variant == variant && table.name() == tableName;
+    });
+    return known == m_ownTables.end() ? nullptr : &*known;
+}
+
+std::vector<Game> cTrainer::statisticsGames() {
+    std::vector<Game> games(standardGames().begin(), standardGames().end());
+    const auto want = [&games](const PayTable& table) {
+        const Game game = table.gameAt(kMaxBetPerHand);
+        if (std::ranges::find(games, game) == games.end())
+            games.push_back(game);
+    };
+    for (const OwnTableFigures& row : stored().statistics.ownTablesAllRuns()) {
+        if (const PayTable* table = ownTable(row.variant, row.tableName))
+            want(*table);
+    }
+    if (m_analysisShown && m_table)
+        want(*m_table);
+    return games;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
-// The trainer: values the player's holds with the exact analysis of the game in play, marks the
-// best hold on request, warns before a costly draw when the player wants it, and keeps the
-// figures of the player's games. The game controller tells it what happens through
-// ITrainerEvents; the windows ask through ITrainerCommands and are driven through ITrainerView.
-// Used on the user-interface thread only; it never waits for the analysis.
+// The trainer: values the player's holds with the exact analysis of the game in play, for the
+// bets on the table and paid by the table the game plays by, marks the best hold on request,
+// warns before a costly draw when the player wants it, and keeps the figures of the player's
+// games, those played by a table of the player's own apart from the standard game's. The game
+// controller tells it what happens through ITrainerEvents; the windows ask through ITrainerCommands
+// and are driven through ITrainerView. Used on the user-interface thread only; it never waits for
+// the analysis.
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,12 +39,16 @@ public:
     // Call once, after the game's window has first been shown.
     void begin();
 
+    // The player's own pay tables: the statistics show the return of each one a row counts the
+    // games of. Tables the game is told to play by join them.
+    void knowOwnTables(std::vector<PayTable> tables);
+
     void gameSelected(const Game& game) override;
+    void payTableChosen(const PayTable& table) override;
     void dealt(Cards hand1, const HandBets& bets) override;
     void holdsChanged(const HoldFlags& discard) override;
     [[nodiscard]] bool confirmDraw(const HoldFlags& discard) override;
-    void drawn(const FinalHands& finals, const HandBets& bets,
-               const std::array<int16_t, 3>& wins) override;
+    void drawn(const FinalHands& finals, const HandBets& bets, const HandWins& wins) override;
 
     void hint() override;
     bool errorAlert() const override;
@@ -72,6 +79,7 @@ private:
     // once they arrive.
     struct UnvaluedHand {
         Game game;
+        PayTable table;
         Deal dealt{};
         uint8_t heldMask = 0;
         HandBets bets{};
@@ -108,14 +116,27 @@ private:
     void save();
     // Tells the player about a failed save once, until a save succeeds again.
     void saveEnded(bool saved);
-    std::optional<double> bestReturn(int32_t variant) const;
+    // The return under best play of a game played by the table at five credits a hand.
+    std::optional<double> bestReturn(const PayTable& table) const;
+    // The same for a table of the player's own that this run played by, by its game and name.
+    std::optional<double> bestReturn(int32_t variant, std::string_view tableName) const;
+    // The games whose returns the statistics show, and the table in play's when the analysis
+    // window shows it.
+    std::vector<Game> statisticsGames();
+    // Adds the table to the known own tables, in place of one of its game and name.
+    void knowOwnTable(const PayTable& table);
+    // The own table of the game and name; null when it is not known.
+    const PayTable* ownTable(int32_t variant, std::string_view tableName) const;
 
     ITrainerView& m_view;
     ISettingsStore& m_store;
     PostToOwner m_post;
     AnalysisSteps m_steps;
 
-    const Game* m_game = nullptr;  // the game in play, from gameSelected
+    const Game* m_game = nullptr;     // the game in play, from gameSelected
+    std::optional<PayTable> m_table;  // the table it plays by
+    std::string m_gameName;  // the game's name, with its table's when it is the player's own
+    std::vector<PayTable> m_ownTables;
     std::optional<Hand> m_hand;
     bool m_hintWanted = false;  // asked for before the hand could be valued
     bool m_hintShown = false;

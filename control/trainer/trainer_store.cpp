@@ -48,15 +48,26 @@ std::string placeKey(size_t window, std::string_view coordinate) {
     return std::string(kWindowNames[window]) + ' ' + std::string(coordinate);
 }
 
-std::string keyOf(const Game& game, std::string_view figure) {
-    return std::to_string(game.code()) + ' ' + std::string(figure);
+// The keys of a row's figures start with the game's code ("333"), and for a table of the
+// player's own continue with the row's number among the game's ("333 table 2"); the table's name
+// is kept under that beginning alone.
+std::string rowKey(const Game& game) {
+    return std::to_string(game.code());
+}
+
+std::string ownTableKey(const Game& game, size_t number) {
+    return rowKey(game) + " table " + std::to_string(number);
+}
+
+std::string keyOf(std::string_view row, std::string_view figure) {
+    return std::string(row) + ' ' + std::string(figure);
 }
 
 // The key of the final hands of a pay class.
-std::string finalHandKey(const Game& game, PayClass payClass) {
+std::string finalHandKey(const Game& game, std::string_view row, PayClass payClass) {
     const std::string_view name =
         game.pays(payClass) ? handName(game.handOf(payClass)) : kLosingHands;
-    return keyOf(game, std::string(kFinalHand) + std::string(name));
+    return keyOf(row, std::string(kFinalHand) + std::string(name));
 }
 
 template <typename Number>
@@ -89,20 +100,32 @@ std::string amountText(double amount) {
     return std::string(text.data(), written.ptr);
 }
 
-GameFigures readGame(const ISettingsStore& store, const Game& game) {
+GameFigures readRow(const ISettingsStore& store, const Game& game, std::string_view row) {
     GameFigures figures;
     for (const CountKey& count : kCountKeys)
-        figures.*count.figure = readFigure<int64_t>(store, keyOf(game, count.name));
+        figures.*count.figure = readFigure<int64_t>(store, keyOf(row, count.name));
     for (const AmountKey& amount : kAmountKeys)
-        figures.*amount.figure = readFigure<double>(store, keyOf(game, amount.name));
+        figures.*amount.figure = readFigure<double>(store, keyOf(row, amount.name));
     // Figures stored before the best holds' expected win was kept lack it. It was then the
     // player's expected win plus the error cost: every error's loss against the best hold.
-    if (readText(store, keyOf(game, kBestExpectedWin), "").empty())
+    if (readText(store, keyOf(row, kBestExpectedWin), "").empty())
         figures.bestExpectedWin = saturatingSum(figures.expectedWin, figures.errorCost);
     for (int payClass = 0; payClass < game.classCount(); ++payClass)
         figures.finalHands[payClass] =
-            readFigure<int64_t>(store, finalHandKey(game, PayClass(payClass)));
+            readFigure<int64_t>(store, finalHandKey(game, row, PayClass(payClass)));
     return figures;
+}
+
+void appendRowTexts(const Game& game, std::string_view row, const GameFigures& figures,
+                    std::vector<SettingText>& texts) {
+    for (const CountKey& count : kCountKeys)
+        texts.push_back({keyOf(row, count.name), std::to_string(figures.*count.figure)});
+    for (const AmountKey& amount : kAmountKeys)
+        texts.push_back({keyOf(row, amount.name), amountText(figures.*amount.figure)});
+    for (int payClass = 0; payClass < game.classCount(); ++payClass) {
+        texts.push_back({finalHandKey(game, row, PayClass(payClass)),
+                         std::to_string(figures.finalHands[payClass])});
+    }
 }
 
 }  // namespace
@@ -136,19 +159,37 @@ void appendOptionTexts(const TrainerOptions& options, std::vector<SettingText>& 
 EveryGame readStoredFigures(const ISettingsStore& store) {
     EveryGame figures;
     for (size_t index = 0; index < kGames.size(); ++index)
-        figures[index] = readGame(store, standardGames()[index]);
+        figures[index] = readRow(store, standardGames()[index], rowKey(standardGames()[index]));
     return figures;
 }
 
 void appendFigureTexts(const Game& game, const GameFigures& figures,
                        std::vector<SettingText>& texts) {
-    for (const CountKey& count : kCountKeys)
-        texts.push_back({keyOf(game, count.name), std::to_string(figures.*count.figure)});
-    for (const AmountKey& amount : kAmountKeys)
-        texts.push_back({keyOf(game, amount.name), amountText(figures.*amount.figure)});
-    for (int payClass = 0; payClass < game.classCount(); ++payClass) {
-        texts.push_back(
-            {finalHandKey(game, PayClass(payClass)), std::to_string(figures.finalHands[payClass])});
+    appendRowTexts(game, rowKey(game), figures, texts);
+}
+
+std::vector<OwnTableFigures> readStoredOwnTableFigures(const ISettingsStore& store) {
+    std::vector<OwnTableFigures> rows;
+    for (const Game& game : standardGames()) {
+        for (size_t number = 1;; ++number) {
+            const std::string row = ownTableKey(game, number);
+            std::string name = readText(store, row, "");
+            if (name.empty())
+                break;
+            rows.push_back({game.code(), std::move(name), readRow(store, game, row)});
+        }
+    }
+    return rows;
+}
+
+void appendOwnTableFigureTexts(std::span<const OwnTableFigures> rows,
+                               std::vector<SettingText>& texts) {
+    std::array<size_t, kGames.size()> numbers{};  // the rows of each game so far
+    for (const OwnTableFigures& own : rows) {
+        const Game& game = *findStandardGame(own.variant);
+        const std::string row = ownTableKey(game, ++numbers[gameIndex(game.info())]);
+        texts.push_back({row, own.tableName});
+        appendRowTexts(game, row, own.figures, texts);
     }
 }
 

@@ -41,6 +41,17 @@ EveryGame readStoredFigures(const ISettingsStore& store);
 void appendFigureTexts(const Game& game, const GameFigures& figures,
                        std::vector<SettingText>& texts);
 
+// The stored figures of the games played by the player's own tables, each row read as a game's
+// figures are, by game in the order of kGames and then in the order they were stored. A game's
+// rows are numbered from 1, each with its table's name under "<code> table <number>" and its
+// figures under that beginning and the figure's name ("333 table 1 games"); they are read up to
+// the first number without a name.
+std::vector<OwnTableFigures> readStoredOwnTableFigures(const ISettingsStore& store);
+
+// Appends the texts of the rows, numbered by game in their order, each under its key.
+void appendOwnTableFigureTexts(std::span<const OwnTableFigures> rows,
+                               std::vector<SettingText>& texts);
+
 // Hands the texts to the store for one durable save in the trainer's section; saved is told how
 // it ended.
 void saveTrainerValues(ISettingsStore& store, std::span<const SettingText> texts, SaveReport saved);

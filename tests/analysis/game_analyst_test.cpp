@@ -16,6 +16,7 @@
 
 #include "analysis/analysis_stopped.h"
 #include "analysis/hold_values.h"
+#include "pay/pay_table.h"
 #include "pay/standard_games.h"
 #include "posted_tasks.h"
 #include "tests/eval/card_notation.h"
@@ -150,6 +151,47 @@ TEST(GameAnalystTest, HandsTheTablesAndTheReturnToTheOwnersThread) {
     EXPECT_NEAR(*analyst.bestReturn(kGameJacksOrBetter), 0.99543904, 5e-9);
     EXPECT_EQ(told, 2);
     EXPECT_FALSE(analyst.failed());
+}
+
+// A game that pays other amounts from the selected game's rows, a pay table of the player's own,
+// is priced from the selected game's tables; one of other rows is worked out from tables of its
+// own. Each return is kept apart from the standard game's.
+TEST(GameAnalystTest, PricesAGameOfTheSelectedRowsFromTheSelectedTables) {
+    PostedTasks owner;
+    ScriptedAnalysis script;
+    std::mutex mutex;
+    std::vector<std::pair<int32_t, int32_t>> priced;  // tables' game and pricing game, by code
+    AnalysisSteps steps = script.steps();
+    steps.priceReturn = [&](const GameTables& tables, const Game& pricing, std::stop_token) {
+        std::lock_guard lock(mutex);
+        priced.emplace_back(tables.game().code(), pricing.code());
+        return pricing.perCredit(PayClass{0}) / 1000.0;
+    };
+    GameAnalyst analyst(owner.poster(), steps);
+    const auto ownTable = [](int32_t code, int32_t royal) {
+        const Game& standard = gameOf(code);
+        std::vector<int32_t> amounts;
+        for (const PayLine& row : standard.rows())
+            amounts.push_back(row.perCredit);
+        amounts[0] = royal;
+        return PayTable(standard.info(), {"Own", amounts, {}}).gameAt(kMaxBetPerHand);
+    };
+    const Game jacks900 = ownTable(kGameJacksOrBetter, 900);
+    const Game deuces1000 = ownTable(kGameDeucesWild, 1000);
+
+    analyst.selectGame(gameOf(kGameJacksOrBetter));
+    owner.runUntil([&] { return analyst.tables() != nullptr; });
+    const std::array wanted{jacks900, deuces1000};
+    analyst.wantReturns(wanted);
+    owner.runUntil(
+        [&] { return analyst.bestReturn(jacks900).has_value() && analyst.bestReturn(deuces1000); });
+    EXPECT_DOUBLE_EQ(*analyst.bestReturn(jacks900), 0.9);
+    EXPECT_DOUBLE_EQ(*analyst.bestReturn(deuces1000), deuces1000.code() / 1000.0)
+        << "worked out from tables of its own";
+    EXPECT_FALSE(analyst.bestReturn(kGameJacksOrBetter)) << "the standard game's is not wanted";
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(priced,
+              (std::vector<std::pair<int32_t, int32_t>>{{kGameJacksOrBetter, kGameJacksOrBetter}}));
 }
 
 TEST(GameAnalystTest, KeepsOnlyTheGameSelectedLast) {

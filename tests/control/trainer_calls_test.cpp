@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "eval/hand_names.h"
 #include "tests/control/controller_fixture.h"
+#include "tests/control/own_pay_tables.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ public:
     void gameSelected(const Game& game) override {
         calls.push_back("gameSelected " + std::string(game.name()));
         m_game = &game;
+    }
+    void payTableChosen(const PayTable& table) override {
+        calls.push_back("payTableChosen " + table.name());
     }
     void dealt(Cards hand1, const HandBets& bets) override {
         calls.emplace_back("dealt");
@@ -42,8 +46,7 @@ public:
         holds.push_back(discard);
         return drawAllowed;
     }
-    void drawn(const FinalHands& finals, const HandBets& bets,
-               const std::array<int16_t, 3>& wins) override {
+    void drawn(const FinalHands& finals, const HandBets& bets, const HandWins& wins) override {
         calls.emplace_back("drawn");
         names.clear();
         for (const PayClass payClass : finals)
@@ -64,7 +67,7 @@ public:
     std::vector<HoldFlags> holds;  // of holdsChanged and confirmDraw, in order
     std::vector<std::string> names;
     HandBets drawnBets{};
-    std::array<int16_t, 3> drawnWins{};
+    HandWins drawnWins{};
     std::string lastWinWhenDrawn;
     bool dealEnabledWhenDrawn = true;
     std::array<std::string, 3> bannersWhenDrawn;
@@ -102,6 +105,28 @@ TEST_F(TrainerCallsTest, HearsOfTheGameAtStartUpAndOnEveryGameButton) {
     controller.picGame_Click(*findGame(kGameJokerPoker));
     EXPECT_THAT(trainer.calls, ElementsAre("gameSelected Jacks or Better",
                                            "gameSelected Deuces Wild", "gameSelected Joker Poker"));
+}
+
+TEST_F(TrainerCallsTest, HearsOfTheTableTheGamePlaysByFromItsNextDeal) {
+    const GameInfo& jacks = *findGame(kGameJacksOrBetter);
+    start();
+    controller.playPayTable(jackpot);
+    controller.picGame_Click(*findGame(kGameDeucesWild));
+    controller.picGame_Click(jacks);
+    EXPECT_THAT(trainer.calls,
+                ElementsAre("payTableChosen Jackpot", "gameSelected Deuces Wild",
+                            "gameSelected Jacks or Better", "payTableChosen Jackpot"));
+
+    trainer.calls.clear();
+    controller.cmdTest_Click();
+    holdAll();
+    controller.playPayTable(PayTable::standard(jacks));
+    controller.cmdDeal_Click();
+    EXPECT_THAT(trainer.calls, ElementsAre("dealt", "dealt", "holdsChanged", "holdsChanged",
+                                           "holdsChanged", "holdsChanged", "holdsChanged",
+                                           "confirmDraw", "drawn", "payTableChosen Standard"));
+    const int32_t win = kMaxBetPerHand * kMaxRowAmount;
+    EXPECT_THAT(trainer.drawnWins, ElementsAre(win, win, win)) << "paid by the table dealt under";
 }
 
 TEST_F(TrainerCallsTest, HearsOfTheDealOnceHand1ShowsIt) {

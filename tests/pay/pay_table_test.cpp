@@ -31,6 +31,32 @@ TEST(PayTableTest, TheStandardTablePaysAsTheStandardGameAtEveryBet) {
     }
 }
 
+// Only the game's own name and amounts make its standard table.
+TEST(PayTableTest, IsStandardOnlyWithTheStandardNameAndAmounts) {
+    const GameInfo& jacks = gameOf(kGameJacksOrBetter);
+    const PayTableDraft standard = PayTable::standard(jacks).draft();
+    const auto withAmounts = [&](std::string name, int32_t fullHouse) {
+        PayTableDraft draft = standard;
+        draft.name = std::move(name);
+        draft.perCredit[3] = fullHouse;
+        return PayTable(jacks, draft);
+    };
+    const struct {
+        PayTable table;
+        bool standard;
+    } cases[] = {
+        {PayTable::standard(jacks), true},
+        {withAmounts("Standard", 9), true},
+        {withAmounts("9/6", 9), false},
+        {withAmounts("Standard", 8), false},
+        {PayTable::standard(gameOf(kGameTensOrBetter)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.name() + " " + std::to_string(c.table.perCredit()[3]));
+        EXPECT_EQ(c.table.isStandard(), c.standard);
+    }
+}
+
 // The royal row is the royal flush of the natural games and the natural royal of the wild ones,
 // wherever it stands in the table.
 TEST(PayTableTest, TheRoyalMayPayMoreAtFiveCreditsAndEveryOtherRowPaysTheBetTimesItsAmount) {

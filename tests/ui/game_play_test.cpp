@@ -118,9 +118,7 @@ private slots:
         m_store.emplace(*m_files, postTo(this));
         m_sounds.clear();
         m_messages.emplace();
-        m_game.emplace(
-            *m_store, [this] { return std::make_unique<RecordingSounds>(m_sounds); },
-            std::filesystem::path(m_settingsFolder->path().toStdString()) / "paytables");
+        m_game.emplace(*m_store, [this] { return std::make_unique<RecordingSounds>(m_sounds); });
         QVERIFY(m_game->start());
         QVERIFY(QTest::qWaitForWindowActive(&m_game->window()));
         click("cmdSpeed");  // no pauses between cards

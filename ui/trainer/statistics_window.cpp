@@ -88,9 +88,6 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sizeTable(m_table,
-              {146, 54, 58, 58, 62, 70, 84, 84, 54, 78, longRunColumnWidth(m_table, m_model)},
-              static_cast<int>(kGames.size()) + 1);
 
     m_handsTitle =
         makeLabel(this, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
@@ -135,9 +132,23 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
 
 // After a reset of the model no row is current: the first game's then is.
 void StatisticsWindow::followFigures() {
+    fitFigures();
     if (!m_table->currentIndex().isValid())
         m_table->setCurrentIndex(m_model.index(0, 0));
     showFinalHands();
+}
+
+void StatisticsWindow::fitFigures() {
+    constexpr int kNarrowestGameColumn = 146;
+    const QAbstractItemView* view = m_table;  // where the column's size hint is public
+    const int gameColumn =
+        std::max(kNarrowestGameColumn, view->sizeHintForColumn(StatisticsTableModel::gameColumn));
+    // The eight games and the total at least, as the window always shows them.
+    const int rows = std::max(static_cast<int>(kGames.size()) + 1, m_model.rowCount());
+    sizeTable(
+        m_table,
+        {gameColumn, 54, 58, 58, 62, 70, 84, 84, 54, 78, longRunColumnWidth(m_table, m_model)},
+        rows);
 }
 
 void StatisticsWindow::showFinalHands() {

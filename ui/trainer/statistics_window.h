@@ -22,6 +22,9 @@ public:
 
 private:
     void followFigures();
+    // Every row in view, each game's whole name too: the games played by the player's own pay
+    // tables add rows of longer names.
+    void fitFigures();
     void showFinalHands();
     void confirmReset();
 

@@ -60,7 +60,7 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
         const char* what;
         std::array<HandRank, 3> finals;
         HandBets bets;
-        std::array<int16_t, 3> wins;
+        HandWins wins;
         std::optional<HoldVerdict> hold;
         GameFigures expected;  // but the final hands
         std::map<std::string, int64_t> hands;
@@ -178,6 +178,47 @@ TEST(PlayStatisticsTest, BestReturnOfTheGamesPlayedIsWeightedByTheirBets) {
     EXPECT_DOUBLE_EQ(*partly.bestReturnThisRun, 0.99);
     EXPECT_EQ(partly.bestReturnAllRuns, std::nullopt) << "a game played has no return yet";
     EXPECT_EQ(cPlayStatistics({}).report(returns).bestReturnAllRuns, std::nullopt);
+}
+
+TEST(PlayStatisticsTest, GamesOfOwnTablesCountInRowsOfTheirOwn) {
+    const GameFigures none3 = figuresOfGame(finalsOf(jacks, {none, none, none}), {5, 5, 5}, {}, {});
+    const GameFigures flush1 =
+        figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 0, 0}, {5, 0, 0}, {});
+    cPlayStatistics statistics({}, {{kGameJacksOrBetter, "8/5", none3}});
+    statistics.add(jacks, none3);
+    statistics.add(jacks, flush1, "8/5");
+    statistics.add(deuces, flush1, "8/5");  // another game's table of the same name
+    statistics.add(jacks, none3, "Jackpot");
+    const auto returns = [](int32_t variant) -> std::optional<double> {
+        return variant == kGameJacksOrBetter ? std::optional(0.99) : std::nullopt;
+    };
+    const auto ownReturns = [](int32_t, std::string_view name) -> std::optional<double> {
+        return name == "8/5" ? std::optional(0.97) : std::optional(2.0);
+    };
+    const StatisticsReport report = statistics.report(returns, ownReturns);
+
+    ASSERT_EQ(report.games.size(), kGames.size() + 3);
+    const std::vector<std::string> names{report.games[8].name, report.games[9].name,
+                                         report.games[10].name};
+    EXPECT_EQ(names, (std::vector<std::string>{"Jacks or Better (8/5)", "Jacks or Better (Jackpot)",
+                                               "Deuces Wild (8/5)"}));
+    expectFigures(gameIn(report, jacks).thisRun, none3);
+    expectFigures(report.games[8].thisRun, flush1);
+    expectFigures(report.games[8].allRuns, {2, 16, 5, 0, 0, 0, 0, 0, {}});
+    EXPECT_EQ(handsThatCameUp(report.games[8].allRuns),
+              (std::map<std::string, int64_t>{{"Flush", 1}, {"", 3}}));
+    EXPECT_EQ(report.games[10].bestReturn, 0.97);
+    EXPECT_EQ(report.totalAllRuns.games, 5);
+    EXPECT_EQ(report.totalThisRun.creditsBet, 32);
+    EXPECT_DOUBLE_EQ(*report.bestReturnThisRun, (0.99 * 15 + 0.97 * 1 + 2.0 * 15 + 0.97 * 1) / 32);
+    EXPECT_EQ(statistics.report(returns).bestReturnThisRun, std::nullopt)
+        << "an own table's return unknown";
+
+    statistics.reset();
+    EXPECT_EQ(statistics.ownTablesAllRuns().size(), 3u) << "the rows stay, at zero";
+    for (const OwnTableFigures& row : statistics.ownTablesAllRuns())
+        EXPECT_EQ(row.figures, GameFigures{});
+    EXPECT_EQ(statistics.report(returns, ownReturns).totalThisRun.games, 0);
 }
 
 // A hand-edited settings file may hold figures as large as their types allow.

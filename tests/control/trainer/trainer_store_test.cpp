@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "control/settings/ini_settings_store.h"
 #include "control/settings/settings_writer.h"
@@ -82,6 +83,35 @@ TEST(TrainerStoreTest, FiguresAndOptionsComeBackExactlyThroughTheSettingsFile) {
         EXPECT_EQ(files.load(stored::kApplication).at("Trainer").at("333 credits won"), "5987")
             << "in a section of their own beside the balance";
     }
+}
+
+// The figures of the player's own tables, names a file would mangle among them, come back in
+// rows of their own, and the games' own figures and keys stay as they were.
+TEST(TrainerStoreTest, OwnTablesFiguresComeBackApartThroughTheSettingsFile) {
+    const QTemporaryDir folder;
+    const EveryGame figures = sampleFigures();
+    const std::vector<OwnTableFigures> own{
+        {kGameDeucesWild, "Full pay / 25", {3, 45, 40, 45, 44.5, 45.25, 1, 0.75, {}}},
+        {kGameJacksOrBetter, "9/6 \\ [Jacks]=", figures[gameIndex(jacks)]},
+        {kGameJacksOrBetter, "Jackpot", {}},
+    };
+    cIniSettingsStore files(folder.path().toStdString());
+    {
+        cSettingsWriter store(files, kNoReports);
+        std::vector<SettingText> texts = textsOf(figures, sampleOptions());
+        appendOwnTableFigureTexts(own, texts);
+        saveTrainerValues(store, texts, {});
+        ASSERT_TRUE(store.flush());
+    }
+    const cSettingsWriter reopened(files, kNoReports);
+    EXPECT_EQ(readStoredFigures(reopened), figures);
+    const std::vector<OwnTableFigures> byGame{own[1], own[2], own[0]};
+    EXPECT_EQ(readStoredOwnTableFigures(reopened), byGame);
+    const FileTexts file = files.load(stored::kApplication);
+    const SectionTexts& section = file.at("Trainer");
+    EXPECT_EQ(section.at("333 credits won"), "5987");
+    EXPECT_EQ(section.at("338 table 1"), "Full pay / 25");
+    EXPECT_EQ(section.at("333 table 2 games"), "0");
 }
 
 TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {

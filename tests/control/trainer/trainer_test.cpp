@@ -19,6 +19,7 @@
 #include "pay/standard_games.h"
 #include "tests/analysis/posted_tasks.h"
 #include "tests/control/fake_settings_store.h"
+#include "tests/control/own_pay_tables.h"
 #include "tests/control/trainer/fake_trainer_view.h"
 #include "tests/eval/card_notation.h"
 
@@ -30,7 +31,7 @@ const Game& jacks = *findStandardGame(kGameJacksOrBetter);
 const Game& deucesWild = *findStandardGame(kGameDeucesWild);
 
 constexpr HandBets kMaxBets{5, 5, 5};
-constexpr std::array<int16_t, 3> kNoWins{};
+constexpr HandWins kNoWins{};
 using enum HandRank;
 constexpr std::array<HandRank, 3> kAllLost{none, none, none};
 
@@ -82,8 +83,7 @@ protected:
     bool pressDeal() { return trainer.confirmDraw(discardOf(m_held)); }
 
     // The final hands, as the selected game's evaluator names them.
-    void draw(const std::array<HandRank, 3>& finals = kAllLost,
-              const std::array<int16_t, 3>& wins = kNoWins) {
+    void draw(const std::array<HandRank, 3>& finals = kAllLost, const HandWins& wins = kNoWins) {
         const FinalHands classes{m_game->classOf(finals[0]), m_game->classOf(finals[1]),
                                  m_game->classOf(finals[2])};
         trainer.drawn(classes, m_bets, wins);
@@ -91,8 +91,8 @@ protected:
 
     // Deals, holds and draws one game; the draw confirmed.
     void play(std::string_view cards, uint8_t heldMask,
-              const std::array<HandRank, 3>& finals = kAllLost,
-              const std::array<int16_t, 3>& wins = kNoWins, const HandBets& bets = kMaxBets) {
+              const std::array<HandRank, 3>& finals = kAllLost, const HandWins& wins = kNoWins,
+              const HandBets& bets = kMaxBets) {
         deal(cards, bets);
         hold(heldMask);
         ASSERT_TRUE(pressDeal());
@@ -132,6 +132,13 @@ TEST_F(TrainerTest, StartsNoWorkAndReadsNothingBeforeBegin) {
     EXPECT_GT(store.reads, 0);
     owner.runUntil([&] { return view.hint.has_value(); });
     EXPECT_EQ(view.hint, kKings);
+}
+
+TEST_F(TrainerTest, HearingOfATableAtStartUpReadsNothingBeforeBegin) {
+    select(jacks);
+    trainer.payTableChosen(casino85);
+    EXPECT_EQ(view.analysis.gameName, "Jacks or Better (8/5 casino)");
+    EXPECT_EQ(store.reads, 0);
 }
 
 TEST_F(TrainerTest, HintMarksTheBestHoldWhileTheHoldsChangeUntilTheHandIsDrawn) {
@@ -691,6 +698,142 @@ TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
     cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
     next.begin();
     EXPECT_EQ(nextView.statistics.totalAllRuns.games, 0);
+}
+
+// A table of the player's own: the trainer values holds by it, for the bets on the table.
+
+// Four hearts and a pair of kings: the kings are the better hold unless flushes pay far more.
+constexpr std::string_view kKingsOrFlush = "Kh Ks 5h 8h 2h";
+constexpr uint8_t kHearts = 0b11101;
+
+TEST_F(TrainerTest, HintAlertAndAnalysisFollowTheTableInPlay) {
+    const PayTable bigFlush = jacksTable("Big flush", {800, 100, 100, 100, 100, 4, 3, 2, 1});
+    const struct {
+        const PayTable& table;
+        uint8_t best;
+        uint8_t error;
+    } cases[] = {
+        {PayTable::standard(jacks.info()), kKings, kHearts},
+        {bigFlush, kHearts, kKings},
+    };
+    start();
+    trainer.setErrorAlert(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.name());
+        trainer.payTableChosen(c.table);
+        dealWhenReady(kKingsOrFlush);
+        EXPECT_EQ(view.analysis.holds.front().heldMask, c.best);
+        trainer.hint();
+        EXPECT_EQ(view.hint, c.best);
+        hold(c.error);
+        view.drawAnyway = false;
+        EXPECT_FALSE(pressDeal());
+        ASSERT_FALSE(view.alerts.empty());
+        EXPECT_EQ(view.alerts.back().best.heldMask, c.best);
+    }
+}
+
+// The royal's own amount at five credits counts for the hands that carry five credits only.
+TEST_F(TrainerTest, AHoldIsValuedForTheBetsOnTheTable) {
+    constexpr uint8_t kFourToARoyal = 0b01111;
+    const struct {
+        HandBets bets;
+        int handsAtFive;
+    } cases[] = {{{1, 0, 0}, 0}, {{2, 1, 1}, 0}, {{5, 5, 4}, 2}, {{5, 5, 5}, 3}};
+    start();
+    trainer.payTableChosen(casino85);
+    dealWhenReady("Ah Kh Qh Jh 9s", {1, 0, 0});
+    hold(kFourToARoyal);
+    const double atOneCredit = playerRow().valuePerCredit;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handsAtFive);
+        dealWhenReady("Ah Kh Qh Jh 9s", c.bets);
+        hold(kFourToARoyal);
+        const int credits = c.bets[0] + c.bets[1] + c.bets[2];
+        // One card of 47 completes the royal; at five credits it pays 800 a credit, not 250.
+        EXPECT_NEAR(playerRow().valuePerCredit - atOneCredit,
+                    550.0 / 47 * 5 * c.handsAtFive / credits, 1e-9);
+    }
+}
+
+TEST_F(TrainerTest, GamesOfAnOwnTableCountApartAndLastFromRunToRun) {
+    start();
+    play(kPairOfKings, kKings, {jacksOrBetter, none, none}, {5, 0, 0});
+    trainer.payTableChosen(casino85);
+    play(kPairOfKings, kKings, {twoPair, twoPair, none}, {10, 10, 0});
+    play(kPairOfKings, kKings);
+
+    const auto& games = view.statistics.games;
+    ASSERT_EQ(games.size(), kGames.size() + 1);
+    EXPECT_EQ(games[0].allRuns.games, 1);
+    EXPECT_EQ(games[0].allRuns.creditsWon, 5);
+    EXPECT_EQ(games.back().name, "Jacks or Better (8/5 casino)");
+    EXPECT_EQ(games.back().thisRun.games, 2);
+    EXPECT_EQ(games.back().allRuns.creditsWon, 20);
+    EXPECT_EQ(view.statistics.totalAllRuns.games, 3);
+    EXPECT_EQ(storedFigure(store, "333 games"), "1");
+    EXPECT_EQ(storedFigure(store, "333 table 1"), "8/5 casino");
+    EXPECT_EQ(storedFigure(store, "333 table 1 games"), "2");
+    EXPECT_EQ(storedFigure(store, "333 table 1 final Two Pair"), "2");
+
+    PostedTasks nextOwner;
+    FakeTrainerView nextView;
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1));
+    next.gameSelected(jacks);
+    next.begin();
+    ASSERT_EQ(nextView.statistics.games.size(), games.size());
+    EXPECT_EQ(nextView.statistics.games.back().name, games.back().name);
+    EXPECT_EQ(nextView.statistics.games.back().allRuns.creditsWon, 20);
+    EXPECT_EQ(nextView.statistics.games.back().allRuns.finalHands, games.back().allRuns.finalHands);
+    EXPECT_EQ(nextView.statistics.games.back().thisRun.games, 0);
+}
+
+// The published return of 8/5 Jacks or Better with the royal's 4,000 at five credits: 97.2984 %.
+TEST_F(TrainerTest, AnOwnTablesReturnIsItsReturnAtFiveCredits) {
+    start();
+    trainer.payTableChosen(casino85);
+    play(kPairOfKings, kKings);
+    trainer.analysisOpened();
+    owner.runUntil([&] { return view.analysis.bestReturn.has_value(); });
+    EXPECT_NEAR(*view.analysis.bestReturn, 0.972984, 5e-7);
+    EXPECT_EQ(view.analysis.gameName, "Jacks or Better (8/5 casino)");
+    EXPECT_EQ(view.statistics.games.back().bestReturn, view.analysis.bestReturn);
+    EXPECT_EQ(view.statistics.games.at(0).bestReturn, std::nullopt)
+        << "the standard game's return is not the table's";
+}
+
+// A row of an earlier run shows its table's return once the trainer knows the table; the
+// returns here are stand-ins: a game's code / 1000, and a table's full house / 100.
+TEST_F(TrainerTest, AnEarlierRunsOwnTableShowsItsReturnOnceKnown) {
+    start();
+    trainer.payTableChosen(casino85);
+    play(kPairOfKings, kKings);
+
+    AnalysisSteps steps = exactAnalysis(1);
+    steps.computeReturn = [](const GameTables& tables, std::stop_token) {
+        return tables.game().code() / 1000.0;
+    };
+    steps.priceReturn = [](const GameTables&, const Game& pricing, std::stop_token) {
+        return pricing.perCredit(pricing.classOf(fullHouse)) / 100.0;
+    };
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "known" : "not known");
+        PostedTasks nextOwner;
+        FakeTrainerView nextView;
+        cTrainer next(nextView, store, nextOwner.poster(), steps);
+        next.gameSelected(jacks);
+        if (known)
+            next.knowOwnTables({jacksTable("Jackpot", {800, 50, 25, 9, 6, 4, 3, 2, 1}), casino85});
+        next.begin();
+        next.statisticsOpened();
+        const auto& games = nextView.statistics.games;
+        // The own table of the selected game's rows comes right after the selected game.
+        nextOwner.runUntil([&] {
+            return games.at(0).bestReturn.has_value() && (!known || games.back().bestReturn);
+        });
+        EXPECT_EQ(games.back().name, "Jacks or Better (8/5 casino)");
+        EXPECT_EQ(games.back().bestReturn, known ? std::optional(0.08) : std::nullopt);
+    }
 }
 
 }  // namespace

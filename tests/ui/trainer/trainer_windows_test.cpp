@@ -567,6 +567,29 @@ private slots:
         }
     }
 
+    // Rows of games played by the player's own tables follow the eight games: every row stays in
+    // view, the total's too, with its whole name.
+    void statisticsShowEveryRowWhole() {
+        MainWindow table;
+        TrainerWindows windows(table);
+        StatisticsReport report = statisticsReport();
+        while (report.games.size() < kGames.size())
+            report.games.push_back(report.games.back());
+        for (const char* name : {"Jacks or Better (A table name of forty characters, long!!)",
+                                 "Deuces Wild (Full pay)"})
+            report.games.push_back({name, 0.97, report.games[0].thisRun, report.games[0].allRuns});
+        windows.statisticsChanged(report);
+        windows.toggle(TrainerWindow::statistics);
+        auto* figures = part<QTableView>(part(&table, "frmStatistics"), "statisticsTable");
+        const QAbstractItemView* view = figures;
+        const int rows = figures->model()->rowCount();
+        QCOMPARE(rows, static_cast<int>(kGames.size()) + 3);
+        QVERIFY(figures->viewport()->rect().contains(figures->visualRect(
+            figures->model()->index(rows - 1, StatisticsTableModel::longRunColumn))));
+        QVERIFY(view->sizeHintForColumn(StatisticsTableModel::gameColumn) <=
+                figures->columnWidth(StatisticsTableModel::gameColumn));
+    }
+
     void statisticsResetNeedsConfirmation_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("calls");
