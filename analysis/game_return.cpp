@@ -10,16 +10,12 @@
 #include "analysis/combinations.h"
 #include "analysis/suit_symmetry.h"
 
-namespace {
-
 int64_t drawWeight(int cardsLeft) {
     int64_t weight = 1;
     for (int drawn = 0; drawn <= 5; ++drawn)
         weight = std::lcm(weight, combinations::choose(cardsLeft, drawn));
     return weight;
 }
-
-}  // namespace
 
 double GameReturn::probability(const ReturnLine& line) const {
     return static_cast<double>(line.combinations) / static_cast<double>(totalCombinations);

@@ -30,6 +30,10 @@ struct GameReturn {
     double value() const;
 };
 
+// L: the least common multiple of the numbers of possible draws from cardsLeft cards, C(cardsLeft,
+// 0) .. C(cardsLeft, 5), the weight of each deal.
+int64_t drawWeight(int cardsLeft);
+
 // Tells how far an analysis has come, from 0 to 1.
 using ProgressReport = std::function<void(double fraction)>;
 

@@ -17,6 +17,9 @@
 #include "analysis/game_tables.h"
 #include "analysis/hold_values.h"
 #include "analysis/parallel_for.h"
+#include "analysis/strategy/chart_cost.h"
+#include "analysis/strategy/chart_generator.h"
+#include "analysis/strategy/hold_options.h"
 #include "control/settings/pay_table_file.h"
 #include "core/game.h"
 #include "pay/pay_table.h"
@@ -30,6 +33,7 @@
 #include "tools/pay_table_report.h"
 #include "tools/progress_line.h"
 #include "tools/return_report.h"
+#include "tools/strategy_report.h"
 
 namespace {
 
@@ -84,10 +88,25 @@ const char* const kFooter = R"HELP(Commands:
                           Each deal weighs the least common multiple of the numbers of possible
                           draws, shared equally among the draws of its best hold, so every
                           count is whole. Shows its progress on a terminal after a second.
+  strategy --game N       generates the game's strategy chart from the exact value of every
+                          hold and plays it on every deal: one row per line,
+                          LINE<TAB>PATTERN<TAB>FREQUENCY<TAB>VALUE_MIN<TAB>VALUE_MAX (LINE from
+                          1; FREQUENCY the share of deals the line decides; the values per
+                          credit of the holds it plays, 6 decimals), then CHART<TAB>R and
+                          OPTIMAL<TAB>R (the returns of the chart and of the best play, 8
+                          decimals) and TIES<TAB>the rule for two holds on one line. A deal is
+                          played by the highest line one of its holds matches; every wild card
+                          dealt is kept.
+  play --game N --by chart|best
+                          reads five codes a line from standard input and prints for each deal
+                          MASK<TAB>LINE<TAB>PATTERN: the hold the chart plays, or with best the
+                          best hold as holds orders them, MASK as holds prints it, with the
+                          line of the chart that names the hold and the hold's pattern, or
+                          -<TAB>- when no line does.
   paytables --game N      prints the rows of the game's standard pay table in order,
                           NAME<TAB>PER_CREDIT.
 
-Pay tables: eval, holds and return pay by the game's standard table, or by
+Pay tables: eval, holds, return, strategy and play pay by the game's standard table, or by
   --pays A1,A2,...        one amount per credit for each row of the game, in the order that
                           return and paytables print the rows: whole numbers 0 to 100000, at
                           least one above 0; a row the standard table pays more than another
@@ -95,7 +114,7 @@ Pay tables: eval, holds and return pay by the game's standard table, or by
   --royal-at-five R       with --pays: what the royal flush row (the natural royal flush in the
                           wild games) pays per credit at five credits, at least its own amount.
   --pay-file FILE         a pay-table file, as the game keeps them; --game may be left out.
-  --bet B                 holds and return: the bet, 1 to 5 credits (default 5), at which the
+  --bet B                 holds, return, strategy and play: the bet, 1 to 5 credits (default 5), at which the
                           table is valued; only the royal's amount at five credits depends on it.
 
 Games: 333 Jacks or Better, 334 Bonus Poker, 335 Double Bonus Poker, 336 Joker Poker,
@@ -200,9 +219,10 @@ void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dea
     printHolds(out, dealt, rankHolds(tables, dealt));
 }
 
-// Values the holds of every hand on `in`, five codes a line; a bad line stops the run with an
-// error that names it, and so does a failing stream. Hands before either have been printed.
-void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables& tables) {
+// Calls visit(hand) for every hand on `in`, five codes a line; a bad line stops the run with an
+// error that names it, and so does a failing stream. Hands before either have been visited.
+template <typename Visit>
+void forEachHandLine(std::istream& in, const Game& game, Visit&& visit) {
     for (int64_t number = 1;; ++number) {
         const LineWords line = readLineWords(in, kHandLine);
         if (line.outcome == LineWords::Outcome::End)
@@ -211,14 +231,21 @@ void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables
             throw InputLost();
         Deal dealt;
         try {
-            dealt = handOf(line, tables.game());
+            dealt = handOf(line, game);
         } catch (const UsageError& e) {
             throw UsageError("line " + std::to_string(number) + ": " + e.message());
         }
+        visit(dealt);
+    }
+}
+
+// Values the holds of every hand on `in`.
+void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables& tables) {
+    forEachHandLine(in, tables.game(), [&](const Deal& dealt) {
         out << "HAND\t" << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' ' << dealt[3] << ' '
             << dealt[4] << '\n';
         printDealHolds(out, tables, dealt);
-    }
+    });
 }
 
 void runHolds(const AnalyzeStreams& io, const Game& game, const std::vector<std::string>& cards) {
@@ -241,6 +268,47 @@ void runReturn(const AnalyzeStreams& io, const Game& game) {
     printReturn(io.out, game, computeReturn(tables, defaultThreadCount(), [&](double fraction) {
                     progress.show(fraction);
                 }));
+}
+
+// The chart of the game, with the options it was generated from.
+struct GeneratedChart {
+    GameTables tables;
+    HoldOptions options;
+    StrategyChart chart;
+
+    explicit GeneratedChart(const Game& game)
+        : tables(game, defaultThreadCount()),
+          options(tables, defaultThreadCount()),
+          chart(generateChart(options, chartLineBudget(game), defaultThreadCount())) {}
+};
+
+void runStrategy(const AnalyzeStreams& io, const Game& game) {
+    const GeneratedChart generated(game);
+    printChart(io.out, generated.chart, chartCost(generated.chart, generated.options));
+}
+
+enum class PlayBy { chart, best };
+
+PlayBy playByOf(const std::string& text) {
+    if (text == "chart")
+        return PlayBy::chart;
+    if (text == "best")
+        return PlayBy::best;
+    throw UsageError("bad value '" + text + "' for --by (chart or best)");
+}
+
+// Plays every hand on `in`, five codes a line, as holds reads them.
+void runPlay(const AnalyzeStreams& io, const Game& game, PlayBy by) {
+    const GeneratedChart generated(game);
+    forEachHandLine(io.in, game, [&](const Deal& dealt) {
+        const std::array<HoldValue, 32> holds = valueHolds(generated.tables, dealt);
+        uint8_t mask = bestHold(holds).heldMask;
+        if (by == PlayBy::chart) {
+            // Every deal has a line: the chart ends with the hold of nothing or of the wild cards.
+            mask = generated.chart.play(dealt, holds).value().heldMask;
+        }
+        printPlay(io.out, generated.chart, dealt, mask);
+    });
 }
 
 // The prefix followed by the byte in two hexadecimal digits.
@@ -440,7 +508,13 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
 
     CLI::App* paytables = addCommand(app, "paytables", "the rows of the game's standard table");
 
-    for (CLI::App* valued : {holds, ret}) {
+    CLI::App* strategy =
+        addCommand(app, "strategy", "the game's strategy chart and its cost", false);
+
+    CLI::App* play = addCommand(app, "play", "the holds the chart or the best play keeps", false);
+    addValueOption(*play, "--by", "chart|best", "play by the chart or by the best hold");
+
+    for (CLI::App* valued : {holds, ret, strategy, play}) {
         addPayTableOptions(*valued);
         addValueOption(*valued, "--bet", "B", "the bet at which the table is valued, 1 to 5",
                        false);
@@ -455,8 +529,8 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
         checkNothingLeft(app, args);
         if (app.get_subcommands().empty()) {
             throw UsageError(
-                "missing command: census, eval, deal-audit, holds, return or paytables (see "
-                "--help)");
+                "missing command: census, eval, deal-audit, holds, return, strategy, play or "
+                "paytables (see --help)");
         }
         const CLI::App& command = *app.get_subcommands().front();
         if (census->parsed())
@@ -473,6 +547,12 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
             runHolds(io, pricedGameOf(command), dealt);
         if (ret->parsed())
             runReturn(io, pricedGameOf(command));
+        if (strategy->parsed())
+            runStrategy(io, pricedGameOf(command));
+        if (play->parsed()) {
+            const PlayBy by = playByOf(valueOf(command, "--by"));
+            runPlay(io, pricedGameOf(command), by);
+        }
         if (paytables->parsed())
             printPayTable(out, gameWithCode(valueOf(command, "--game")));
         return finishOutput(out, err);

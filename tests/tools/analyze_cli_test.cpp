@@ -167,6 +167,23 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{{"census", "--game", "3\x7f\xc2\x9b"}, "bad game code '3\\x7f\\u009b'"},
         BadInputCase{{"census", "--game", "K\xc3\xb6nig"}, "bad game code 'K\xc3\xb6nig'"}));
 
+// The strategy commands check their arguments before any chart is generated.
+INSTANTIATE_TEST_SUITE_P(
+    StrategyCommands, BadInputTest,
+    ::testing::Values(
+        BadInputCase{{"strategy"}, "--game is required"},
+        BadInputCase{{"strategy", "--game", "999"}, "unknown game 999"},
+        BadInputCase{{"strategy", "--game", "333", "--bet", "6"}, "bad bet '6' for --bet (1 to 5)"},
+        BadInputCase{{"strategy", "--game", "333", "--pays", "800,50"}, "got 2"},
+        BadInputCase{{"strategy", "--game", "333", "44"}, "unexpected argument '44'"},
+        BadInputCase{{"play", "--game", "333"}, "--by is required"},
+        BadInputCase{{"play", "--game", "333", "--by", "worst"},
+                     "bad value 'worst' for --by (chart or best)"},
+        BadInputCase{{"play", "--game", "333", "--by"}, "--by needs a value"},
+        BadInputCase{{"play", "--by", "chart"}, "--game is required"},
+        BadInputCase{{"play", "--game", "333", "--by", "best", "--royal-at-five", "900"},
+                     "--royal-at-five needs --pays"}));
+
 struct EvalCase {
     std::vector<std::string> args;
     std::string line;
@@ -264,10 +281,10 @@ TEST(HelpTest, DocumentsTheCommandsOnStandardOutput) {
     const AnalyzeRun run = analyze({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text :
-         {"census --game N", "eval --game N", "deal-audit --game N --games K", "holds --game N",
-          "return --game N", "paytables --game N", "--pays A1,A2", "--royal-at-five R",
-          "--pay-file FILE", "--bet B", "exit status 2"}) {
+    for (const char* text : {"census --game N", "eval --game N", "deal-audit --game N --games K",
+                             "holds --game N", "return --game N", "strategy --game N",
+                             "play --game N --by chart|best", "paytables --game N", "--pays A1,A2",
+                             "--royal-at-five R", "--pay-file FILE", "--bet B", "exit status 2"}) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
     }
 }
