@@ -29,14 +29,20 @@ std::vector<PayTable> tablesOf(const LoadedPayTables& loaded) {
 
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager,
                          const std::filesystem::path& payTablesFolder)
-    : m_trainerWindows(m_window),
+    : m_payTables(payTablesFolder.empty() ? LoadedPayTables{} : loadPayTables(payTablesFolder)),
+      m_payTableShelf(LoadedPayTables{m_payTables.tables, {}}),
+      m_trainerWindows(m_window),
       m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads()),
                 exactChart(analysisThreads())),
-      m_payTables(payTablesFolder.empty() ? LoadedPayTables{} : loadPayTables(payTablesFolder)),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer,
                    tablesOf(m_payTables)) {
     m_trainer.knowOwnTables(tablesOf(m_payTables));
     m_trainerWindows.connectCommands(m_trainer);
+    // Without a folder there is nowhere to keep the player's tables, and no editor.
+    if (!payTablesFolder.empty()) {
+        m_trainerWindows.connectPayTables(
+            {m_payTableShelf, payTablesFolder, &m_controller, exactPricing(analysisThreads())});
+    }
     new TrainerMenu(&m_window, m_trainerWindows, m_trainer);  // owned by the window
 }
 

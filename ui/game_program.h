@@ -6,6 +6,7 @@
 #include "control/pay_table_choice.h"
 #include "control/settings/pay_table_folder.h"
 #include "control/settings_store.h"
+#include "control/trainer/pay_table_shelf.h"
 #include "control/trainer/trainer.h"
 #include "ui/main_window.h"
 #include "ui/trainer/trainer_windows.h"
@@ -32,9 +33,12 @@ public:
     IPayTableChoice& payTableChoice() { return m_controller; }
 
 private:
+    LoadedPayTables m_payTables;
+    // The saved tables as the pay-table editor changes them, for the windows' whole life; the
+    // folder's problems are told at start-up.
+    PayTableShelf m_payTableShelf;
     MainWindow m_window;
     TrainerWindows m_trainerWindows;
     cTrainer m_trainer;
-    LoadedPayTables m_payTables;
     cGameController m_controller;
 };

@@ -62,38 +62,75 @@ std::optional<ChartPlay> StrategyChart::play(const Deal& dealt,
     return chosen;
 }
 
+namespace {
+
+// The words for one penalty variant, as they follow a pattern's plain name.
+std::string_view penaltyWords(uint8_t penalty) {
+    switch (penalty) {
+        case kFlushPenalty:
+            return "flush penalty";
+        case kStraightPenalty:
+            return "straight penalty";
+        case kFlushPenalty | kStraightPenalty:
+            return "flush and straight penalty";
+        default:
+            return "no penalty";
+    }
+}
+
+// The variants of one pattern on a line (bit v set: penalty v), among those the whole chart has,
+// in as few words as a player reads them: all of them, the plain name; all but one, the plain
+// name "unless" that one, or "any penalty" when that one is the variant without; else each one.
+std::string variantsText(std::string_view plainName, unsigned onLine, unsigned inChart) {
+    std::string text(plainName);
+    if (onLine == inChart)
+        return text;
+    constexpr unsigned kPenalised = 0b1110;
+    const unsigned missing = inChart & ~onLine;
+    if (onLine == (inChart & kPenalised) && std::popcount(onLine) >= 2)
+        return text + ", any penalty";
+    if (std::popcount(onLine) >= 2 && std::popcount(missing) == 1)
+        return text + ", unless " +
+               std::string(penaltyWords(static_cast<uint8_t>(std::countr_zero(missing))));
+    text += ", ";
+    bool first = true;
+    for (uint8_t penalty = 0; penalty < 4; ++penalty) {
+        if ((onLine >> penalty & 1) == 0)
+            continue;
+        text += first ? "" : " or ";
+        text += penaltyWords(penalty);
+        first = false;
+    }
+    return text;
+}
+
+// The penalty variants of the plain pattern among the patterns, as bits.
+unsigned variantsOf(HoldPattern plain, const std::vector<HoldPattern>& patterns) {
+    unsigned variants = 0;
+    for (const HoldPattern pattern : patterns) {
+        if (pattern.withoutPenalty() == plain)
+            variants |= 1u << pattern.penalty();
+    }
+    return variants;
+}
+
+}  // namespace
+
 std::string StrategyChart::lineName(int line) const {
     std::string name;
     const std::vector<HoldPattern>& patterns = m_lines.at(line).patterns;
     for (size_t i = 0; i < patterns.size(); ++i) {
         const HoldPattern plain = patterns[i].withoutPenalty();
-        const auto sameBase = [&](HoldPattern other) { return other.withoutPenalty() == plain; };
         // Variants of one pattern are named once, where the first of them stands.
-        if (std::any_of(patterns.begin(), patterns.begin() + i, sameBase))
+        if (std::any_of(patterns.begin(), patterns.begin() + i,
+                        [&](HoldPattern other) { return other.withoutPenalty() == plain; }))
             continue;
-        bool elsewhere = false;
-        for (size_t other = 0; other < m_lines.size(); ++other) {
-            if (other != static_cast<size_t>(line))
-                elsewhere = elsewhere || std::any_of(m_lines[other].patterns.begin(),
-                                                     m_lines[other].patterns.end(), sameBase);
-        }
-        std::string part;
-        if (!elsewhere) {
-            part = patternName(plain);
-        } else {
-            for (size_t j = i; j < patterns.size(); ++j) {
-                if (!sameBase(patterns[j]))
-                    continue;
-                if (!part.empty())
-                    part += " or ";
-                part += patterns[j].penalty() == kNoPenalty
-                            ? std::string(patternName(plain)) + ", no penalty"
-                            : std::string(patternName(patterns[j]));
-            }
-        }
+        unsigned inChart = 0;
+        for (const ChartLine& chartLine : m_lines)
+            inChart |= variantsOf(plain, chartLine.patterns);
         if (!name.empty())
             name += " / ";
-        name += part;
+        name += variantsText(patternName(plain), variantsOf(plain, patterns), inChart);
     }
     return name;
 }

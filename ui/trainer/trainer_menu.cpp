@@ -68,6 +68,9 @@ TrainerMenu::TrainerMenu(QWidget* table, TrainerWindows& windows, ITrainerComman
         entry->setCheckable(true);
         m_windowEntries[static_cast<size_t>(window)] = entry;
     }
+    m_payTables = new QAction("Pay tables…", this);
+    m_payTables->setObjectName("actPayTables");
+    connect(m_payTables, &QAction::triggered, this, [this] { m_windows.openPayTables(); });
     m_errorAlert = new QAction("Error alert", this);
     m_errorAlert->setObjectName("actErrorAlert");
     m_errorAlert->setCheckable(true);
@@ -89,6 +92,7 @@ void TrainerMenu::popUp(const QPoint& position) {
         m_menu->setObjectName("trainerMenu");
         trainer_style::applyMenuLook(m_menu);
         m_menu->addActions(m_entries);
+        m_menu->addAction(m_payTables);
         m_menu->addSeparator();
         m_menu->addAction(m_errorAlert);
         m_menu->addMenu(makeThresholdMenu());

@@ -14,9 +14,10 @@ class QWidget;
 class TrainerWindows;
 
 // The trainer's way in on the table: a context menu on a right click (Hint, Analysis, Statistics,
-// Strategy, the Error alert option and its threshold, and Keys) and the keys H, A, S and T of its
-// entries, which work while the table or a trainer window is the active window and no dialog is
-// open. A, S and T open their window, or close it when it is open. User-interface thread only.
+// Strategy, Pay tables…, the Error alert option and its threshold, and Keys) and the keys H, A, S
+// and T of its entries, which work while the table or a trainer window is the active window and
+// no dialog is open. A, S and T open their window, or close it when it is open. User-interface
+// thread only.
 class TrainerMenu : public QObject {
 public:
     // table is the game window. The windows and commands must outlive this object.
@@ -36,6 +37,7 @@ private:
     ITrainerCommands& m_commands;
     QList<QAction*> m_entries;  // those with a key: Hint, Analysis, Statistics, Strategy
     std::array<QAction*, kTrainerWindowCount> m_windowEntries{};
+    QAction* m_payTables;
     QAction* m_errorAlert;
     QAction* m_keys;
     QMenu* m_menu = nullptr;  // a child of the table

@@ -34,6 +34,29 @@ TrainerWindows::~TrainerWindows() {
     delete m_analysisWindow;
     delete m_statisticsWindow;
     delete m_strategyWindow;
+    delete m_payTableDialog;
+}
+
+void TrainerWindows::connectPayTables(PayTableEditing editing) {
+    m_payTableEditing.emplace(std::move(editing));
+}
+
+void TrainerWindows::openPayTables() {
+    if (!m_payTableEditing)
+        return;
+    if (!m_payTableDialog) {
+        m_payTableDialog = new PayTableDialog(&m_table, *m_payTableEditing);
+        QWidget* dialog = m_payTableDialog;
+        new QShortcut(QKeySequence(Qt::Key_Escape), dialog, dialog, &QWidget::close);
+    }
+    m_payTableDialog->openOn(m_analysis.game ? *m_analysis.game : kGames.front());
+    if (!m_payTableDialog->isVisible()) {
+        m_payTableDialog->adjustSize();
+        m_payTableDialog->move(placeInSight(m_payTableDialog));
+        m_payTableDialog->show();
+    }
+    m_payTableDialog->raise();
+    m_payTableDialog->activateWindow();
 }
 
 void TrainerWindows::connectCommands(ITrainerCommands& commands) {
@@ -154,8 +177,6 @@ void TrainerWindows::tellShown(TrainerWindow which, bool shown) {
     }
 }
 
-// A window's frame is known once it has been shown; until then it is taken to be as thick as
-// the table's.
 void TrainerWindows::open(TrainerWindow which) {
     QWidget* window = made(which);
     window->adjustSize();  // to the size its layout asks for, before it is placed
@@ -164,16 +185,20 @@ void TrainerWindows::open(TrainerWindow which) {
     const QRect table = m_table.frameGeometry();
     const std::optional<WindowPlace> place =
         m_commands ? m_commands->windowPlace(which) : std::nullopt;
-    QPoint position;
-    if (place) {
-        position = keptOnScreen(table.topLeft() + QPoint(place->left, place->top), size, screen);
-    } else {
-        std::vector<QRect> parts = m_table.partsInSight();
-        for (QRect& part : parts)
-            part.moveTopLeft(m_table.mapToGlobal(part.topLeft()));
-        position = placeWindow(screen, table, parts, size);
-    }
+    const QPoint position =
+        place ? keptOnScreen(table.topLeft() + QPoint(place->left, place->top), size, screen)
+              : placeInSight(window);
     m_moves[indexOf(which)]->placedAt(position);
     window->show();
     window->raise();
+}
+
+// A window's frame is known once it has been shown; until then it is taken to be as thick as
+// the table's.
+QPoint TrainerWindows::placeInSight(QWidget* window) const {
+    const QSize size = window->size() + m_table.frameGeometry().size() - m_table.size();
+    std::vector<QRect> parts = m_table.partsInSight();
+    for (QRect& part : parts)
+        part.moveTopLeft(m_table.mapToGlobal(part.topLeft()));
+    return placeWindow(m_table.screen()->availableGeometry(), m_table.frameGeometry(), parts, size);
 }

@@ -2,10 +2,12 @@
 
 #include <QPointer>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "control/trainer_view.h"
 #include "ui/trainer/hint_marks.h"
+#include "ui/trainer/pay_table_dialog.h"
 #include "ui/trainer/statistics_table_model.h"
 
 class AnalysisWindow;
@@ -33,6 +35,13 @@ public:
     // which must outlive this object.
     void connectCommands(ITrainerCommands& commands);
 
+    // From now on the pay-table editor works with editing, which must outlive this object.
+    void connectPayTables(PayTableEditing editing);
+
+    // Opens the pay-table editor on the game in play, or brings it to the front; nothing before
+    // connectPayTables.
+    void openPayTables();
+
     // Opens the window, or closes it when it is open. The trainer is told each time a window is
     // shown or hidden: it works out the returns a window shows only while it shows.
     void toggle(TrainerWindow window);
@@ -57,6 +66,9 @@ private:
     void tellShown(TrainerWindow which, bool shown);
     // Places the closed window and shows it.
     void open(TrainerWindow window);
+    // Where the window, about to be shown, leaves the cards and the pay table in sight if the
+    // screen has room for that.
+    QPoint placeInSight(QWidget* window) const;
 
     MainWindow& m_table;
     HintMarks m_hint;
@@ -68,5 +80,7 @@ private:
     QPointer<AnalysisWindow> m_analysisWindow;  // children of the table, made on first opening
     QPointer<StatisticsWindow> m_statisticsWindow;
     QPointer<StrategyWindow> m_strategyWindow;
+    std::optional<PayTableEditing> m_payTableEditing;
+    QPointer<PayTableDialog> m_payTableDialog;  // a child of the table, made on first opening
     std::array<MoveWatcher*, kTrainerWindowCount> m_moves{};  // children of the windows
 };

@@ -154,3 +154,42 @@ INSTANTIATE_TEST_SUITE_P(
         PublishedPlay{"5h 5d", "6s 7c 8d"}));
 
 }  // namespace
+
+// A line names a pattern's penalty variants in as few words as a player reads them, measured
+// against the variants the whole chart holds.
+TEST(ChartLineNameTest, NamesSplitPenaltyVariantsShortly) {
+    const Game& game = standardGame(kGames[0]);
+    const auto patternOf = [&](const std::string& discarded) {
+        const HeldDeal held = heldDealOf("Qh Kh", discarded);
+        return holdPattern(game, held.dealt, held.heldMask);
+    };
+    const HoldPattern none = patternOf("2c 5d 7s");
+    const HoldPattern flush = patternOf("2h 5d 7s");
+    const HoldPattern straight = patternOf("Tc 5d 7s");
+    const HoldPattern both = patternOf("2h Tc 7s");
+    const HeldDeal aceAlone = heldDealOf("Ac", "2c 5d 7s 9h");
+    const HoldPattern other = holdPattern(game, aceAlone.dealt, aceAlone.heldMask);
+    struct Case {
+        std::vector<std::vector<HoldPattern>> lines;
+        std::vector<std::string> names;
+    };
+    const std::vector<Case> cases{
+        {{{none, flush, straight, both}}, {"Suited QK"}},
+        {{{none, flush, straight}, {both}},
+         {"Suited QK, unless flush and straight penalty", "Suited QK, flush and straight penalty"}},
+        {{{flush, straight, both}, {none}}, {"Suited QK, any penalty", "Suited QK, no penalty"}},
+        {{{none, flush}, {straight, both}},
+         {"Suited QK, no penalty or flush penalty",
+          "Suited QK, straight penalty or flush and straight penalty"}},
+        {{{none, other}, {flush}},
+         {"Suited QK, no penalty / Ace alone", "Suited QK, flush penalty"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ChartLine> lines;
+        for (const std::vector<HoldPattern>& patterns : c.lines)
+            lines.push_back(ChartLine{patterns});
+        const StrategyChart chart(game, lines);
+        for (size_t line = 0; line < c.names.size(); ++line)
+            EXPECT_EQ(chart.lineName(static_cast<int>(line)), c.names[line]);
+    }
+}

@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 #include "control/game_globals.h"
 #include "recording_trainer_commands.h"
@@ -69,6 +71,10 @@ private slots:
         m_windows = std::make_unique<TrainerWindows>(*m_table);
         m_commands = std::make_unique<RecordingTrainerCommands>();
         m_windows->connectCommands(*m_commands);
+        QVERIFY(m_payTableFolder.emplace().isValid());
+        m_payTables.emplace(LoadedPayTables{});
+        m_windows->connectPayTables(
+            {*m_payTables, m_payTableFolder->path().toStdString(), nullptr, exactPricing(1)});
         m_menu = new TrainerMenu(m_table.get(), *m_windows, *m_commands);
         m_table->show();
         QVERIFY(QTest::qWaitForWindowActive(m_table.get()));
@@ -78,6 +84,8 @@ private slots:
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
         m_windows.reset();
+        m_payTables.reset();
+        m_payTableFolder.reset();
         m_table.reset();
         m_commands.reset();
     }
@@ -105,8 +113,9 @@ private slots:
             if (!action->isSeparator())
                 entries << action->text() + ' ' + action->shortcut().toString();
         }
-        QCOMPARE(entries, (QStringList{"Hint H", "Analysis A", "Statistics S", "Strategy T",
-                                       "Error alert ", "Alert threshold ", "Keys "}));
+        QCOMPARE(entries,
+                 (QStringList{"Hint H", "Analysis A", "Statistics S", "Strategy T", "Pay tables… ",
+                              "Error alert ", "Alert threshold ", "Keys "}));
     }
 
     // The pressed looks stay as they were: the game and HOLD buttons get the right button's
@@ -148,6 +157,7 @@ private slots:
             << "actStatistics" << QStringList{"statisticsOpened"} << "frmStatistics";
         QTest::newRow("Strategy") << "actStrategy" << QStringList{"strategyOpened"}
                                   << "frmStrategy";
+        QTest::newRow("Pay tables") << "actPayTables" << QStringList{} << "frmPayTables";
         QTest::newRow("Error alert") << "actErrorAlert" << QStringList{"setErrorAlert 1"} << "";
     }
 
@@ -354,6 +364,8 @@ private:
     std::unique_ptr<MainWindow> m_table;
     std::unique_ptr<TrainerWindows> m_windows;
     std::unique_ptr<RecordingTrainerCommands> m_commands;
+    std::optional<QTemporaryDir> m_payTableFolder;
+    std::optional<PayTableShelf> m_payTables;
     TrainerMenu* m_menu = nullptr;  // owned by the table
 };
 
