@@ -57,7 +57,7 @@ StrategyWindow::StrategyWindow(QWidget* table) : QWidget(table) {
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_table->setTextElideMode(Qt::ElideRight);
-    const int tableWidth = trainer_style::setColumnWidths(m_table, {40, 330, 70, 124}) +
+    const int tableWidth = trainer_style::setColumnWidths(m_table, {40, 330, 70, 150}) +
                            trainer_style::kScrollBarWidth;
     m_table->setFixedWidth(tableWidth);
 
