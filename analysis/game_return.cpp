@@ -33,6 +33,17 @@ double GameReturn::value() const {
     return static_cast<double>(paid) / static_cast<double>(totalCombinations);
 }
 
+double GameReturn::variance() const {
+    double meanSquare = 0.0;
+    for (const ReturnLine& line : lines)
+        meanSquare += probability(line) * line.perCredit * line.perCredit;
+    return meanSquare - value() * value();
+}
+
+double GameReturn::covariance() const {
+    return meanSquaredHoldValue - value() * value();
+}
+
 GameReturn computeReturn(const GameTables& tables, int threads, const ProgressReport& progress,
                          std::stop_token stop) {
     return computeReturn(tables, tables.game(), threads, progress, std::move(stop));
@@ -48,6 +59,8 @@ GameReturn computeReturn(const GameTables& tables, const Game& game, int threads
     const int items = n - 4;
 
     std::vector<std::array<int64_t, kMaxPayClasses>> partial(std::max(threads, 1));
+    // Per thread: the sum over the deals of the best hold's squared expected pay.
+    std::vector<long double> squares(partial.size(), 0.0L);
     std::atomic<int> done{0};
     if (progress)
         progress(0.0);
@@ -62,6 +75,8 @@ GameReturn computeReturn(const GameTables& tables, const Game& game, int threads
             const int64_t drawShare = classSize * (dealWeight / best.drawCount);
             for (int c = 0; c < kMaxPayClasses; ++c)
                 counts[c] += drawShare * best.outcomes[c];
+            const long double holdValue = static_cast<long double>(best.totalPay) / best.drawCount;
+            squares[thread] += classSize * holdValue * holdValue;
         });
         const int finished = ++done;
         if (thread == 0 && progress)
@@ -72,6 +87,8 @@ GameReturn computeReturn(const GameTables& tables, const Game& game, int threads
         throw AnalysisStopped();
     GameReturn result;
     result.totalCombinations = combinations::choose(n, 5) * dealWeight;
+    const long double squareSum = std::accumulate(squares.begin(), squares.end(), 0.0L);
+    result.meanSquaredHoldValue = static_cast<double>(squareSum / combinations::choose(n, 5));
     for (int c = 0; c < game.classCount(); ++c) {
         int64_t combinationsOfClass = 0;
         for (const auto& counts : partial)

@@ -22,12 +22,19 @@ struct ReturnLine {
 struct GameReturn {
     std::vector<ReturnLine> lines;  // the pay-table rows in order, then the losing hands
     int64_t totalCombinations = 0;  // C(n, 5) x L
+    // The mean over the deals of the square of the best hold's expected pay per credit.
+    double meanSquaredHoldValue = 0.0;
 
     double probability(const ReturnLine& line) const;
     // The line's share of the return: its probability times its pay.
     double contribution(const ReturnLine& line) const;
     // The expected payout for one credit under the best play: the sum of the contributions.
     double value() const;
+    // The variance of one hand's payout per credit under the best play: E[pay^2] - value^2.
+    double variance() const;
+    // The covariance of the payouts of two hands drawn to the same best hold of one deal: the
+    // draws are independent given the hold, so it is the variance of the hold's expected pay.
+    double covariance() const;
 };
 
 // L: the least common multiple of the numbers of possible draws from cardsLeft cards, C(cardsLeft,

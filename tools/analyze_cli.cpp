@@ -21,6 +21,7 @@
 #include "analysis/strategy/chart_generator.h"
 #include "analysis/strategy/hold_options.h"
 #include "control/settings/pay_table_file.h"
+#include "core/card_names.h"
 #include "core/game.h"
 #include "pay/pay_table.h"
 #include "pay/standard_games.h"
@@ -34,6 +35,7 @@
 #include "tools/progress_line.h"
 #include "tools/return_report.h"
 #include "tools/strategy_report.h"
+#include "tools/written_cards.h"
 
 namespace {
 
@@ -84,7 +86,11 @@ const char* const kFooter = R"HELP(Commands:
                           and prints, for each pay-table row
                           and then (none) for the losing hands,
                           NAME<TAB>COMBINATIONS<TAB>PROBABILITY<TAB>RETURN (the row's share
-                          of the return; both to 12 decimals), then RETURN<TAB>R (8 decimals).
+                          of the return; both to 12 decimals), then RETURN<TAB>R,
+                          VARIANCE<TAB>V (of one hand's payout per credit), COVARIANCE<TAB>C
+                          (of two hands drawn to the same hold) and DEVIATION<TAB>D (the
+                          standard deviation per deal of three hands, the root of 3V + 6C),
+                          each to 8 decimals.
                           Each deal weighs the least common multiple of the numbers of possible
                           draws, shared equally among the draws of its best hold, so every
                           count is whole. Shows its progress on a terminal after a second.
@@ -119,6 +125,9 @@ Pay tables: eval, holds, return, strategy and play pay by the game's standard ta
 
 Games: 333 Jacks or Better, 334 Bonus Poker, 335 Double Bonus Poker, 336 Joker Poker,
   337 Double Joker Poker, 338 Deuces Wild, 339 Tens or Better, 340 Deuces and Joker.
+Cards are card codes or names: a rank 2-9, T or 10, J, Q, K, A and a suit s, h, d, c or
+  one of ♠ ♥ ♦ ♣, in either case (As, 10h, T♥); Jk and Jk2 the jokers. A hand written with
+  names is printed with names, one written with codes with codes.
 Card codes: 0-10 three to king of spades, 11-21 of hearts, 22-32 of diamonds, 33-43 of clubs;
   44-47 aces and 48-51 deuces of spades, hearts, diamonds, clubs; 52 and 53 the jokers.
   A game deals codes 0 to 51, 52 (Joker Poker, Deuces and Joker) or 53 (Double Joker Poker).
@@ -166,31 +175,54 @@ int64_t dealCount(const std::string& text) {
     return *count;
 }
 
-int16_t cardCode(const std::string& text, const Game& game) {
-    const std::optional<int> parsed = parseInteger<int>(text);
+// How messages introduce a card the input wrote in the notation.
+std::string cardWord(CardNotation notation) {
+    return notation == CardNotation::names ? "card " : "card code ";
+}
+
+// A card of the game's deck written as a code or a name, and the notation it was written in.
+struct WrittenCard {
+    int16_t code = 0;
+    CardNotation notation = CardNotation::codes;
+};
+
+WrittenCard cardOf(const std::string& text, const Game& game) {
+    const std::optional<int16_t> named = cardOfName(text);
+    const std::optional<int> parsed = named ? std::optional<int>(*named) : parseInteger<int>(text);
     if (!parsed)
         throw UsageError("bad card code '" + text + "'");
+    const CardNotation notation = named ? CardNotation::names : CardNotation::codes;
     const int code = *parsed;
     if (code < 0 || code > game.deckMax()) {
-        throw UsageError("card code " + text + " is outside the deck of " +
+        throw UsageError(cardWord(notation) + text + " is outside the deck of " +
                          std::string(game.name()) + " (0 to " + std::to_string(game.deckMax()) +
                          ")");
     }
-    return static_cast<int16_t>(code);
+    return {static_cast<int16_t>(code), notation};
 }
 
-std::array<int16_t, 5> cardCodes(const std::vector<std::string>& texts, const Game& game) {
+// Five different cards of the game's deck; written as names if any of them is.
+struct WrittenHand {
+    Deal cards{};
+    CardNotation notation = CardNotation::codes;
+};
+
+WrittenHand handOf(const std::vector<std::string>& texts, const Game& game) {
     if (texts.size() != 5) {
         throw UsageError("needs five card codes, got " + std::to_string(texts.size()));
     }
-    std::array<int16_t, 5> codes{};
-    for (size_t i = 0; i < codes.size(); ++i) {
-        codes[i] = cardCode(texts[i], game);
-        if (std::find(codes.begin(), codes.begin() + i, codes[i]) != codes.begin() + i) {
-            throw UsageError("card code " + texts[i] + " is given twice");
+    WrittenHand hand;
+    for (size_t i = 0; i < hand.cards.size(); ++i) {
+        const WrittenCard card = cardOf(texts[i], game);
+        hand.cards[i] = card.code;
+        if (card.notation == CardNotation::names)
+            hand.notation = CardNotation::names;
+        if (std::find(hand.cards.begin(), hand.cards.begin() + i, card.code) !=
+            hand.cards.begin() + i) {
+            throw UsageError(cardWord(card.notation) + texts[i] + " is given twice");
         }
     }
-    return codes;
+    return hand;
 }
 
 // Success only once the whole result has reached its destination: a full disk or a closed
@@ -204,19 +236,19 @@ int finishOutput(std::ostream& out, std::ostream& err) {
 }
 
 // The hand of a line read within kHandLine.
-Deal handOf(const LineWords& line, const Game& game) {
+WrittenHand handOf(const LineWords& line, const Game& game) {
     switch (line.outcome) {
         case LineWords::Outcome::TooManyWords:
             throw UsageError("needs five card codes, got more than five");
         case LineWords::Outcome::LongWord:
             throw UsageError("bad card code '" + line.words.back() + "...'");
         default:
-            return cardCodes(line.words, game);
+            return handOf(line.words, game);
     }
 }
 
-void printDealHolds(std::ostream& out, const GameTables& tables, const Deal& dealt) {
-    printHolds(out, dealt, rankHolds(tables, dealt));
+void printDealHolds(std::ostream& out, const GameTables& tables, const WrittenHand& hand) {
+    printHolds(out, hand.cards, hand.notation, rankHolds(tables, hand.cards));
 }
 
 // Calls visit(hand) for every hand on `in`, five codes a line; a bad line stops the run with an
@@ -229,7 +261,7 @@ void forEachHandLine(std::istream& in, const Game& game, Visit&& visit) {
             return;
         if (line.outcome == LineWords::Outcome::ReadError)
             throw InputLost();
-        Deal dealt;
+        WrittenHand dealt;
         try {
             dealt = handOf(line, game);
         } catch (const UsageError& e) {
@@ -241,18 +273,20 @@ void forEachHandLine(std::istream& in, const Game& game, Visit&& visit) {
 
 // Values the holds of every hand on `in`.
 void printHoldsOfEveryLine(std::istream& in, std::ostream& out, const GameTables& tables) {
-    forEachHandLine(in, tables.game(), [&](const Deal& dealt) {
-        out << "HAND\t" << dealt[0] << ' ' << dealt[1] << ' ' << dealt[2] << ' ' << dealt[3] << ' '
-            << dealt[4] << '\n';
-        printDealHolds(out, tables, dealt);
+    forEachHandLine(in, tables.game(), [&](const WrittenHand& hand) {
+        out << "HAND";
+        for (size_t i = 0; i < hand.cards.size(); ++i)
+            out << (i == 0 ? '\t' : ' ') << cardText(hand.cards[i], hand.notation);
+        out << '\n';
+        printDealHolds(out, tables, hand);
     });
 }
 
 void runHolds(const AnalyzeStreams& io, const Game& game, const std::vector<std::string>& cards) {
     // Checked before the tables are built, so bad input is answered at once.
-    std::optional<Deal> dealt;
+    std::optional<WrittenHand> dealt;
     if (!cards.empty())
-        dealt = cardCodes(cards, game);
+        dealt = handOf(cards, game);
     const GameTables tables(game, defaultThreadCount());
     if (dealt)
         printDealHolds(io.out, tables, *dealt);
@@ -300,7 +334,8 @@ PlayBy playByOf(const std::string& text) {
 // Plays every hand on `in`, five codes a line, as holds reads them.
 void runPlay(const AnalyzeStreams& io, const Game& game, PlayBy by) {
     const GeneratedChart generated(game);
-    forEachHandLine(io.in, game, [&](const Deal& dealt) {
+    forEachHandLine(io.in, game, [&](const WrittenHand& hand) {
+        const Deal& dealt = hand.cards;
         const std::array<HoldValue, 32> holds = valueHolds(generated.tables, dealt);
         uint8_t mask = bestHold(holds).heldMask;
         if (by == PlayBy::chart) {
@@ -537,7 +572,7 @@ int runAnalyze(const std::vector<std::string>& args, const AnalyzeStreams& io) {
             printCensus(out, takeCensus(gameWithCode(valueOf(command, "--game"))));
         if (eval->parsed()) {
             const PayTable table = payTableOf(command);
-            printHandReport(out, reportHand(table, cardCodes(cards, table.gameAt(1))));
+            printHandReport(out, reportHand(table, handOf(cards, table.gameAt(1)).cards));
         }
         if (audit->parsed()) {
             const Game& game = gameWithCode(valueOf(command, "--game"));

@@ -20,7 +20,8 @@ std::string valueText(const HoldValue& hold, int decimals) {
     return text;
 }
 
-void printHolds(std::ostream& out, const Deal& dealt, const std::array<HoldValue, 32>& holds) {
+void printHolds(std::ostream& out, const Deal& dealt, CardNotation notation,
+                const std::array<HoldValue, 32>& holds) {
     for (const HoldValue& hold : holds) {
         std::string mask;
         std::string held;
@@ -30,7 +31,7 @@ void printHolds(std::ostream& out, const Deal& dealt, const std::array<HoldValue
                 continue;
             if (!held.empty())
                 held += ' ';
-            held += std::to_string(dealt[position]);
+            held += cardText(dealt[position], notation);
         }
         out << mask << '\t' << valueText(hold, 9) << '\t' << held << '\n';
     }

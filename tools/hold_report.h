@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/hold_values.h"
+#include "tools/written_cards.h"
 
 // The hold's value for one credit, rounded half up to `decimals` places (at most 9), exactly:
 // from the sums, not from a floating-point quotient.
@@ -14,5 +15,6 @@ std::string valueText(const HoldValue& hold, int decimals);
 
 // One line per hold, in the given order: "MASK<TAB>EV<TAB>HELD". MASK has a character per dealt
 // card in deal order, 'H' kept and '-' drawn; EV is the value per credit to 9 decimals; HELD the
-// kept codes in deal order, separated by spaces.
-void printHolds(std::ostream& out, const Deal& dealt, const std::array<HoldValue, 32>& holds);
+// kept cards in deal order in the notation, separated by spaces.
+void printHolds(std::ostream& out, const Deal& dealt, CardNotation notation,
+                const std::array<HoldValue, 32>& holds);

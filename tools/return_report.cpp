@@ -1,5 +1,7 @@
 #include "tools/return_report.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -23,4 +25,9 @@ void printReturn(std::ostream& out, const Game& game, const GameReturn& result) 
             << '\n';
     }
     out << "RETURN\t" << fixed(result.value(), 8) << '\n';
+    // Three hands of one deal: three variances and six ordered pairs of covarying hands.
+    const double dealVariance = 3 * result.variance() + 6 * result.covariance();
+    out << "VARIANCE\t" << fixed(result.variance(), 8) << '\n'
+        << "COVARIANCE\t" << fixed(result.covariance(), 8) << '\n'
+        << "DEVIATION\t" << fixed(std::sqrt(std::max(dealVariance, 0.0)), 8) << '\n';
 }

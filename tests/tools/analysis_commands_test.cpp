@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -66,6 +67,39 @@ TEST(HoldsCommandTest, ReadsFiveCodesALineFromStandardInput) {
     EXPECT_EQ(run.out, "HAND\t48 0 13 25 40\n" + one + "HAND\t1 2 3 4 5\n" + two);
 }
 
+// Cards come as codes or as names; a hand is printed the way it was written.
+TEST(HoldsCommandTest, WritesCardsTheWayTheInputWroteThem) {
+    const std::vector<std::string> codes{"44", "45", "10", "21", "3"};
+    const std::vector<std::string> written{"A♠", "ah", "Ks", "K♥", "6S"};
+    const std::vector<std::string> canonical{"As", "Ah", "Ks", "Kh", "6s"};
+    const auto holdsOf = [](const std::vector<std::string>& cards) {
+        std::vector<std::string> args{"holds", "--game", "333"};
+        args.insert(args.end(), cards.begin(), cards.end());
+        return analyze(args).out;
+    };
+    const std::string byCodes = holdsOf(codes);
+    const std::string byNames = holdsOf(written);
+    ASSERT_EQ(linesOf(byNames).size(), 32u);
+    // The same lines with each kept code replaced by its name.
+    std::string renamed;
+    for (const std::string& line : linesOf(byCodes)) {
+        const std::vector<std::string> fields = fieldsOf(line);
+        std::istringstream held(fields.at(2));
+        std::string names;
+        for (std::string code; held >> code;) {
+            const size_t i = std::find(codes.begin(), codes.end(), code) - codes.begin();
+            names += (names.empty() ? "" : " ") + canonical.at(i);
+        }
+        renamed += fields[0] + '\t' + fields[1] + '\t' + names + '\n';
+    }
+    EXPECT_EQ(byNames, renamed);
+    EXPECT_EQ(holdsOf(canonical), byNames);
+
+    const AnalyzeRun lines = analyze({"holds", "--game", "333"}, "44 45 10 21 3\nA♠ ah Ks K♥ 6S\n");
+    EXPECT_EQ(lines.status, 0) << lines.err;
+    EXPECT_EQ(lines.out, "HAND\t44 45 10 21 3\n" + byCodes + "HAND\tAs Ah Ks Kh 6s\n" + byNames);
+}
+
 TEST(HoldsCommandTest, NamesTheLineOfABadHandAfterTheGoodOnesBeforeIt) {
     struct Case {
         std::string input;
@@ -76,6 +110,10 @@ TEST(HoldsCommandTest, NamesTheLineOfABadHandAfterTheGoodOnesBeforeIt) {
          {Case{first + "1 2 3\n", "line 2: needs five card codes, got 3"},
           Case{first + "\n", "line 2: needs five card codes, got 0"},
           Case{first + "44 45 10 21 x3\n", "line 2: bad card code 'x3'"},
+          Case{first + "As Ah Ks Kh Qx\n", "line 2: bad card code 'Qx'"},
+          Case{first + "As Ah Ks Kh 3s Qs\n", "line 2: needs five card codes, got more than five"},
+          Case{first + "As Ah Ks Kh AS\n", "line 2: card AS is given twice"},
+          Case{first + "As Ah Ks Kh Jk\n", "line 2: card Jk is outside"},
           Case{first + "44 45 10 21 52\n", "line 2: card code 52 is outside"},
           Case{first + "1 2 3 4 5 6\n", "line 2: needs five card codes, got more than five"},
           Case{first + "1 2 3 4 5" + std::string(1'000'000, ' ') + "6",
@@ -103,15 +141,39 @@ TEST(HoldsCommandTest, AFailingInputIsNoSuccessAndKeepsTheHandsBefore) {
     EXPECT_EQ(linesOf(out.str()).size(), 33u) << "the first hand is printed";
 }
 
+// The lines after RETURN: the variance of one hand, the covariance of two hands of one deal and
+// the standard deviation of three hands per deal, which must follow from the first two.
+struct Spread {
+    double variance = 0.0;
+    double covariance = 0.0;
+};
+
+Spread spreadOf(const std::vector<std::string>& lines) {
+    const std::vector<std::string> variance = fieldsOf(lines.at(lines.size() - 3));
+    const std::vector<std::string> covariance = fieldsOf(lines.at(lines.size() - 2));
+    const std::vector<std::string> deviation = fieldsOf(lines.back());
+    EXPECT_EQ(variance.at(0), "VARIANCE");
+    EXPECT_EQ(covariance.at(0), "COVARIANCE");
+    EXPECT_EQ(deviation.at(0), "DEVIATION");
+    const Spread spread{std::stod(variance.at(1)), std::stod(covariance.at(1))};
+    EXPECT_NEAR(std::stod(deviation.at(1)), std::sqrt(3 * spread.variance + 6 * spread.covariance),
+                1e-7);
+    EXPECT_GT(spread.variance, spread.covariance) << "two hands vary less together than alone";
+    EXPECT_GT(spread.covariance, 0.0);
+    return spread;
+}
+
 TEST(ReturnCommandTest, PrintsEveryRowThenTheLosingHandsAndTheReturn) {
     const AnalyzeRun run = analyze({"return", "--game", "333"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "Royal Flush\t493512264\t0.000024758268\t0.019806614430");
     EXPECT_EQ(lines[8], "Jacks or Better\t4277372890968\t0.214585031126\t0.214585031126");
     EXPECT_EQ(lines[9], "(none)\t10872274993896\t0.545434669233\t0.000000000000");
     EXPECT_EQ(lines[10], "RETURN\t0.99543904");
+    const Spread spread = spreadOf(lines);
+    EXPECT_NEAR(spread.variance, 19.51, 0.005) << "the published variance";
     EXPECT_EQ(run.err, "") << "no progress off a terminal";
 }
 
@@ -154,9 +216,12 @@ TEST(ReturnCommandTest, PlaysAnotherTableOfTheGame) {
     const AnalyzeRun run = analyze({"return", "--game", "333", "--pays", "800,50,25,8,5,4,3,2,1"});
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> lines = linesOf(run.out);
-    ASSERT_EQ(lines.size(), 11u);
+    ASSERT_EQ(lines.size(), 14u);
     EXPECT_TRUE(lines[3].starts_with("Full House\t")) << lines[3];
     EXPECT_EQ(lines[10], "RETURN\t0.97298434");
+    const Spread standard = spreadOf(linesOf(analyze({"return", "--game", "333"}).out));
+    const Spread edited = spreadOf(lines);
+    EXPECT_NE(edited.variance, standard.variance) << "the spread is of the table played";
 }
 
 class PayFileTest : public ::testing::Test {

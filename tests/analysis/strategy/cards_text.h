@@ -1,28 +1,21 @@
 #pragma once
 
-// Deals written as players write cards: "As Td 9h 2c X1" (rank A, 2-9, T, J, Q, K and suit s, h,
-// d, c; X1 and X2 the two jokers).
+// Deals written as players write cards: "As Td 9h 2c Jk".
 
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "analysis/hold_values.h"
-#include "core/card_codes.h"
+#include "core/card_names.h"
 
 inline int16_t cardOfText(std::string_view text) {
-    if (text == "X1")
-        return kFirstJokerCode;
-    if (text == "X2")
-        return kSecondJokerCode;
-    const std::string_view ranks = "A23456789TJQK";
-    const std::string_view suits = "shdc";
-    const size_t rank = ranks.find(text.at(0));
-    const size_t suit = suits.find(text.at(1));
-    if (text.size() != 2 || rank == std::string_view::npos || suit == std::string_view::npos)
+    const std::optional<int16_t> code = cardOfName(text);
+    if (!code)
         throw std::invalid_argument("not a card: " + std::string(text));
-    return codeOf(static_cast<int16_t>(rank + 1), static_cast<int16_t>(suit + kFirstSuit));
+    return *code;
 }
 
 // The deal of the kept cards followed by the discarded ones, and the mask that keeps the first.

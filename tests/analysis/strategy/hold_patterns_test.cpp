@@ -65,17 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     WildGames, HoldPatternTest,
     ::testing::Values(
-        NamedHold{kGameJokerPoker, "X1 Ks Kh", "7d 3c", "One Joker: Three of a Kind"},
-        NamedHold{kGameJokerPoker, "X1 Qs Js Ts", "4h", "One Joker: Four to a Royal Flush"},
+        NamedHold{kGameJokerPoker, "Jk Ks Kh", "7d 3c", "One Joker: Three of a Kind"},
+        NamedHold{kGameJokerPoker, "Jk Qs Js Ts", "4h", "One Joker: Four to a Royal Flush"},
         NamedHold{kGameJokerPoker, "Kc Kd", "7s 5h 3d", "No Jokers: High Pair"},
         NamedHold{kGameJokerPoker, "Qc Qd", "7s 5h 3d", "No Jokers: Low Pair"},
         // Beside wild cards a card is named with the ranks that make as many straights.
-        NamedHold{kGameJokerPoker, "X1 8h", "Ks Ad 3c", "One Joker and a Five to a Ten"},
-        NamedHold{kGameJokerPoker, "X1 8h", "Ks 4d 3c",
+        NamedHold{kGameJokerPoker, "Jk 8h", "Ks Ad 3c", "One Joker and a Five to a Ten"},
+        NamedHold{kGameJokerPoker, "Jk 8h", "Ks 4d 3c",
                   "One Joker and a Five to a Ten, straight penalty"},
         NamedHold{kGameDeucesWild, "2s Kh", "7c 5d 3s", "One Deuce and a Four or a King"},
         NamedHold{kGameDoubleJokerPoker, "Kc Kd", "7s 5h 3d", "No Jokers: Pair"},
-        NamedHold{kGameDoubleJokerPoker, "X1 X2", "Kc 7s 3d", "Two Jokers only"},
+        NamedHold{kGameDoubleJokerPoker, "Jk Jk2", "Kc 7s 3d", "Two Jokers only"},
         NamedHold{kGameDeucesWild, "2c Th Jh Qh", "5s", "One Deuce: Four to a Royal Flush"},
         NamedHold{kGameDeucesWild, "2c 2d", "Ks 8h 5d", "Two Deuces only"},
         NamedHold{kGameDeucesWild, "5h 6h 7h 8h", "Kc",
@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         // where seven-eight has four.
         NamedHold{kGameDeucesWild, "2s 4h 5h", "Kc 9d",
                   "One Deuce: Three to a Straight Flush, 2 ways"},
-        NamedHold{kGameDeucesAndJoker, "2s X1", "Kc 9d 4h", "Two Wild Cards only"},
-        NamedHold{kGameDeucesAndJoker, "2s X1 Kh Kd", "4c", "Two Wild Cards: Four of a Kind"}));
+        NamedHold{kGameDeucesAndJoker, "2s Jk", "Kc 9d 4h", "Two Wild Cards only"},
+        NamedHold{kGameDeucesAndJoker, "2s Jk Kh Kd", "4c", "Two Wild Cards: Four of a Kind"}));
 
 TEST(HoldPatternTest, NamesAreLookedUpOnceAndKeptForLater) {
     const HeldDeal deal = heldDealOf("Jh Qh", "3h 5d 7c");
