@@ -75,12 +75,7 @@ bool hasWildCards(const AnalysisReport& report) {
 }  // namespace
 
 AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
-    setObjectName("frmAnalysis");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle("Analysis");
-    trainer_style::applyPanelLook(this);
+    trainer_style::makeTrainerWindow(this, "frmAnalysis", "Analysis", trainer_style::Focus::left);
 
     m_title = makeLabel(this, "lblGame", trainer_style::font(17, true), trainer_style::kYellow, {});
     m_status = makeLabel(this, "lblStatus", trainer_style::font(13), trainer_style::kWhite, {});

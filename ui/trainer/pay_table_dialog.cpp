@@ -80,11 +80,8 @@ QSpinBox* amountBox(QWidget* parent, const char* name) {
 }  // namespace
 
 PayTableDialog::PayTableDialog(QWidget* table, PayTableEditing editing) : QWidget(table) {
-    setObjectName("frmPayTables");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setWindowTitle("Pay tables");
-    trainer_style::applyPanelLook(this);
+    trainer_style::makeTrainerWindow(this, "frmPayTables", "Pay tables",
+                                     trainer_style::Focus::taken);
     // Actions not open to the player now, and the option's text, readable on the panel.
     setStyleSheet(styleSheet() + QString(R"(
         QPushButton:disabled { color: %1; border-color: %1; background: %2; }

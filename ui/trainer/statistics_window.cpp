@@ -60,12 +60,8 @@ int longRunColumnWidth(const QTableView* table, const StatisticsTableModel& mode
 StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
                                    std::function<void()> resetConfirmed)
     : QWidget(table), m_resetConfirmed(std::move(resetConfirmed)), m_model(model) {
-    setObjectName("frmStatistics");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle("Statistics");
-    trainer_style::applyPanelLook(this);
+    trainer_style::makeTrainerWindow(this, "frmStatistics", "Statistics",
+                                     trainer_style::Focus::left);
 
     QPushButton* thisRun = makeRunButton(this, "cmdThisRun", "This run");
     QPushButton* allRuns = makeRunButton(this, "cmdAllRuns", "All runs");

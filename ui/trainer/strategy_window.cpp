@@ -37,12 +37,7 @@ QString statusText(const StrategyReport& report) {
 }  // namespace
 
 StrategyWindow::StrategyWindow(QWidget* table) : QWidget(table) {
-    setObjectName("frmStrategy");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowTitle("Strategy");
-    trainer_style::applyPanelLook(this);
+    trainer_style::makeTrainerWindow(this, "frmStrategy", "Strategy", trainer_style::Focus::left);
 
     m_title = makeLabel(this, "lblGame", trainer_style::font(17, true), trainer_style::kYellow, {});
     m_status = makeLabel(this, "lblStatus", trainer_style::font(13), trainer_style::kWhite, {});

@@ -16,6 +16,16 @@ QFont font(int pixelSize, bool bold) {
     return font;
 }
 
+void makeTrainerWindow(QWidget* window, const char* objectName, const QString& title, Focus focus) {
+    window->setObjectName(objectName);
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint);
+    if (focus == Focus::left)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setWindowTitle(title);
+    applyPanelLook(window);
+}
+
 void applyPanelLook(QWidget* window) {
     QPalette palette = window->palette();
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})

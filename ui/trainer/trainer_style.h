@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QString>
 
 #include <initializer_list>
 
@@ -37,6 +38,12 @@ QFont font(int pixelSize, bool bold = false);
 // Gives a trainer window the navy panel colours for its own and its children's text, bases and
 // buttons, and the style sheet of its tables and buttons.
 void applyPanelLook(QWidget* window);
+
+// Makes the widget a trainer window of its own: a title bar with the title and a close box
+// only, and the panel's look. A window that does not take the focus when shown leaves the
+// table's keys working while it opens.
+enum class Focus { taken, left };
+void makeTrainerWindow(QWidget* window, const char* objectName, const QString& title, Focus focus);
 
 // Gives a menu the panel's colours, with the entry under the mouse in gold.
 void applyMenuLook(QWidget* menu);
