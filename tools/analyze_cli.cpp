@@ -304,18 +304,6 @@ void runReturn(const AnalyzeStreams& io, const Game& game) {
                 }));
 }
 
-// The chart of the game, with the options it was generated from.
-struct GeneratedChart {
-    GameTables tables;
-    HoldOptions options;
-    StrategyChart chart;
-
-    explicit GeneratedChart(const Game& game)
-        : tables(game, defaultThreadCount()),
-          options(tables, defaultThreadCount()),
-          chart(generateChart(options, chartLineBudget(game), defaultThreadCount())) {}
-};
-
 void runStrategy(const AnalyzeStreams& io, const Game& game) {
     const GeneratedChart generated(game);
     printChart(io.out, generated.chart, chartCost(generated.chart, generated.options));

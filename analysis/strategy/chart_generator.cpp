@@ -447,3 +447,8 @@ StrategyChart generateChart(const HoldOptions& options, int maxLines, int thread
     });
     return StrategyChart(options.game(), std::move(lines));
 }
+
+GeneratedChart::GeneratedChart(const Game& game)
+    : tables(game, defaultThreadCount()),
+      options(tables, defaultThreadCount()),
+      chart(generateChart(options, chartLineBudget(game), defaultThreadCount())) {}

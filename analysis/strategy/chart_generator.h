@@ -21,3 +21,13 @@ int chartLineBudget(const Game& game);
 // within a step of the search.
 StrategyChart generateChart(const HoldOptions& options, int maxLines, int threads,
                             std::stop_token stop = {});
+
+// A game's tables, the hold options walked from them and the chart generated from those, within
+// the game's line budget, each made on defaultThreadCount() threads.
+struct GeneratedChart {
+    GameTables tables;
+    HoldOptions options;
+    StrategyChart chart;
+
+    explicit GeneratedChart(const Game& game);
+};

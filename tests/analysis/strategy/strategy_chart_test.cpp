@@ -20,18 +20,7 @@
 
 namespace {
 
-// A game's tables, options and chart, generated once per test program.
-struct GeneratedChart {
-    GameTables tables;
-    HoldOptions options;
-    StrategyChart chart;
-
-    explicit GeneratedChart(const Game& game)
-        : tables(game, defaultThreadCount()),
-          options(tables, defaultThreadCount()),
-          chart(generateChart(options, chartLineBudget(game), defaultThreadCount())) {}
-};
-
+// Each game's chart, generated once per test program.
 const GeneratedChart& chartOf(const GameInfo& info) {
     static std::map<int32_t, std::unique_ptr<GeneratedChart>> charts;
     std::unique_ptr<GeneratedChart>& chart = charts[info.variant];
