@@ -56,6 +56,28 @@ struct ErrorAlert {
     std::string holdsText;  // the player's hold and the best one, in words
 };
 
+// A hand to look at again in the hand analyser: the game and pay table it was dealt under, the
+// five cards dealt to hand 1, the bets on the three hands and the hold the player drew with.
+struct StudyHand {
+    int32_t variant = 0;    // the game's code, one of kGames
+    std::string tableName;  // "Standard" for the game's own table, else the player's table's name
+    std::array<int16_t, 5> dealt{};
+    std::array<int16_t, 3> bets{};  // per hand; 0 for a hand not in play
+    uint8_t heldMask = 0;           // the hold played: bit p set, card p kept
+
+    bool operator==(const StudyHand&) const = default;
+};
+
+// A hold worth less than the best one, as the trainer's mistake log keeps it.
+struct Mistake {
+    StudyHand hand;
+    uint8_t bestMask = 0;  // the best hold of the deal for its bets
+    double cost = 0;       // what the hold cost on average, in credits for the hand's bets
+    int64_t time = 0;      // when it was drawn: seconds since 1970-01-01 00:00 UTC
+
+    bool operator==(const Mistake&) const = default;
+};
+
 // What the strategy window shows: the chart of the game in play, paid by its table at five
 // credits a hand, and the line that decides the hand on the table.
 struct StrategyReport {
