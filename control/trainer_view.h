@@ -234,6 +234,11 @@ public:
     virtual void strategyOpened() = 0;
     virtual void strategyClosed() = 0;
 
-    // Sets the stored figures to zero, after the player has confirmed it.
+    // Sets the stored figures to zero and empties the mistake log, after the player has
+    // confirmed it.
     virtual void resetStatistics() = 0;
+
+    // Every game's logged mistakes, newest first. The log changes only with the figures: each
+    // change is followed by ITrainerView::statisticsChanged.
+    virtual std::vector<Mistake> mistakes() const = 0;
 };

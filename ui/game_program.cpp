@@ -3,6 +3,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ namespace {
 // The analysis leaves one core to the game.
 int analysisThreads() {
     return std::max(1, QThread::idealThreadCount() - 1);
+}
+
+// The system clock counts from 1970-01-01 00:00 UTC.
+int64_t secondsSince1970() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 std::vector<PayTable> tablesOf(const LoadedPayTables& loaded) {
@@ -33,7 +40,7 @@ GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundMan
       m_payTableShelf(LoadedPayTables{m_payTables.tables, {}}),
       m_trainerWindows(m_window),
       m_trainer(m_trainerWindows, store, postTo(&m_window), exactAnalysis(analysisThreads()),
-                exactChart(analysisThreads())),
+                exactChart(analysisThreads()), secondsSince1970),
       m_controller(m_window, store, std::move(makeSoundManager), &m_trainer,
                    tablesOf(m_payTables)) {
     m_trainer.knowOwnTables(tablesOf(m_payTables));

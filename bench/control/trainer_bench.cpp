@@ -90,7 +90,7 @@ struct ReadyTrainer {
     AnalysisReport::Stage stage = AnalysisReport::Stage::noHand;
     StrategyReport::Stage chart = StrategyReport::Stage::noGame;
     StageView view{stage, chart};
-    cTrainer trainer{view, store, queue.poster(), exactAnalysis(2), exactChart(2)};
+    cTrainer trainer{view, store, queue.poster(), exactAnalysis(2), exactChart(2), [] { return 0; }};
 };
 
 // The peak resident memory of the process so far, in MiB.

@@ -6,6 +6,7 @@
 #include "analysis/strategy/hold_patterns.h"
 #include "control/player_messages.h"
 #include "control/trainer/hold_words.h"
+#include "control/trainer/mistake_log_store.h"
 #include "pay/standard_games.h"
 
 namespace {
@@ -24,12 +25,13 @@ std::string_view statisticsRow(const PayTable& table) {
 }  // namespace
 
 cTrainer::cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps,
-                   MakeChart makeChart)
+                   MakeChart makeChart, WallClock clock)
     : m_view(view),
       m_store(store),
       m_post(std::move(post)),
       m_steps(std::move(steps)),
-      m_makeChart(std::move(makeChart)) {}
+      m_makeChart(std::move(makeChart)),
+      m_clock(std::move(clock)) {}
 
 cTrainer::~cTrainer() = default;
 
@@ -145,10 +147,17 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets, const HandW
     if (m_hand && !m_hand->drawn) {
         m_hand->drawn = true;
         const uint8_t held = heldMaskOf(m_hand->discard);
-        if (const cDealAnalysis* analysis = handAnalysis())
+        if (const cDealAnalysis* analysis = handAnalysis()) {
             verdict = verdictOf(*analysis, held);
-        else if (m_game)
-            unvalued = UnvaluedHand{*m_game, *m_table, m_hand->dealt, held, m_hand->bets};
+            if (m_game)
+                logIfMistake(*analysis,
+                             {m_game->code(), std::string(statisticsRow(*m_table)), m_hand->dealt,
+                              m_hand->bets, held},
+                             m_clock());
+        } else if (m_game) {
+            unvalued =
+                UnvaluedHand{*m_game, *m_table, m_hand->dealt, held, m_hand->bets, m_clock()};
+        }
     }
     if (!m_game)
         return;
@@ -243,6 +252,7 @@ void cTrainer::strategyClosed() {
 void cTrainer::resetStatistics() {
     m_unvalued.clear();
     stored().statistics.reset();
+    stored().mistakes.clear();
     publishStatistics();
     save();
 }
@@ -279,9 +289,24 @@ bool cTrainer::valueDrawnHands() {
                                 figuresOfHold(hand.bets[0] + hand.bets[1] + hand.bets[2],
                                               verdictOf(analysis, hand.heldMask)),
                                 statisticsRow(hand.table));
+        logIfMistake(analysis,
+                     {hand.game.code(), std::string(statisticsRow(hand.table)), hand.dealt,
+                      hand.bets, hand.heldMask},
+                     hand.time);
         return true;
     });
     return m_unvalued.size() != before;
+}
+
+void cTrainer::logIfMistake(const cDealAnalysis& analysis, const StudyHand& hand, int64_t time) {
+    if (!analysis.isError(hand.heldMask))
+        return;
+    const uint8_t best = analysis.best().heldMask;
+    stored().mistakes.add({hand, best, analysis.row(hand.heldMask).lossAgainstBest, time});
+}
+
+std::vector<Mistake> cTrainer::mistakes() const {
+    return m_stored ? m_stored->mistakes.newestFirst() : readStoredMistakes(m_store).newestFirst();
 }
 
 void cTrainer::wantShownReturns() {
@@ -446,7 +471,8 @@ cTrainer::Stored& cTrainer::stored() {
     if (!m_stored)
         m_stored.emplace(
             readTrainerOptions(m_store),
-            cPlayStatistics(readStoredFigures(m_store), readStoredOwnTableFigures(m_store)));
+            cPlayStatistics(readStoredFigures(m_store), readStoredOwnTableFigures(m_store)),
+            readStoredMistakes(m_store));
     return *m_stored;
 }
 
@@ -460,6 +486,7 @@ void cTrainer::save() {
         appendFigureTexts(standardGames()[index], stored().statistics.allRuns()[index], texts);
     appendOwnTableFigureTexts(stored().statistics.ownTablesAllRuns(), texts);
     appendOptionTexts(stored().options, texts);
+    appendMistakeTexts(stored().mistakes, stored().mistakes.takeChangedSlots(), texts);
     saveTrainerValues(m_store, texts, [this](bool saved) { saveEnded(saved); });
 }
 

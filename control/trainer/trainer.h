@@ -3,12 +3,15 @@
 // The trainer: values the player's holds with the exact analysis of the game in play, for the
 // bets on the table and paid by the table the game plays by, marks the best hold on request,
 // warns before a costly draw when the player wants it, names every hold by its pattern and its
-// line in the game's strategy chart, and keeps the figures of the player's games, those played by
-// a table of the player's own apart from the standard game's. The game
+// line in the game's strategy chart, keeps the figures of the player's games, those played by
+// a table of the player's own apart from the standard game's, and logs each game's last mistakes.
+// The game
 // controller tells it what happens through ITrainerEvents; the windows ask through ITrainerCommands
 // and are driven through ITrainerView. Used on the user-interface thread only; it never waits for
 // the analysis.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,20 +22,25 @@
 #include "analysis/strategy/chart_worker.h"
 #include "control/settings_store.h"
 #include "control/trainer/deal_analysis.h"
+#include "control/trainer/mistake_log.h"
 #include "control/trainer/play_statistics.h"
 #include "control/trainer/trainer_store.h"
 #include "control/trainer_events.h"
 #include "control/trainer_view.h"
+
+// The time now, in seconds since 1970-01-01 00:00 UTC.
+using WallClock = std::function<int64_t()>;
 
 class cTrainer final : public ITrainerEvents, public ITrainerCommands {
 public:
     // The view and the store must outlive the trainer, and the store must not run the reports
     // of the trainer's saves after the trainer is gone. post and steps are handed to the analyst
     // that begin() makes: post queues a task on this thread, steps are the analysis its worker
-    // runs (exactAnalysis in the game), makeChart the strategy chart's (exactChart). The
-    // constructor reads nothing and starts no work, so it costs the game's start-up nothing.
+    // runs (exactAnalysis in the game), makeChart the strategy chart's (exactChart); clock dates
+    // the mistakes logged. The constructor reads nothing and starts no work, so it costs the
+    // game's start-up nothing.
     cTrainer(ITrainerView& view, ISettingsStore& store, PostToOwner post, AnalysisSteps steps,
-             MakeChart makeChart);
+             MakeChart makeChart, WallClock clock);
     ~cTrainer() override;
     cTrainer(const cTrainer&) = delete;
     cTrainer& operator=(const cTrainer&) = delete;
@@ -69,6 +77,7 @@ public:
     void strategyOpened() override;
     void strategyClosed() override;
     void resetStatistics() override;
+    std::vector<Mistake> mistakes() const override;
 
 private:
     // The hand of the last deal, from the deal until the next deal or game.
@@ -90,12 +99,14 @@ private:
         Deal dealt{};
         uint8_t heldMask = 0;
         HandBets bets{};
+        int64_t time = 0;  // when it was drawn
     };
 
     // The values kept between runs, read on first use rather than during start-up.
     struct Stored {
         TrainerOptions options;
         cPlayStatistics statistics;
+        cMistakeLog mistakes;
     };
 
     // The analyst has something new: the selected game's tables or a game's return.
@@ -105,6 +116,8 @@ private:
     // Adds the values of the hands drawn unvalued to the figures once their game's tables are
     // ready; true when there were any.
     bool valueDrawnHands();
+    // Logs the hold drawn when it is worth less than the best one.
+    void logIfMistake(const cDealAnalysis& analysis, const StudyHand& hand, int64_t time);
     // Asks the analyst for the returns the open windows show, and for no other.
     void wantShownReturns();
     // Asks for the strategy chart of the game in play while a window or the alert needs it.
@@ -131,8 +144,9 @@ private:
     // Sets a stored option, and saves when it changed.
     template <typename Value>
     void changeOption(Value& option, const Value& value);
-    // Hands every game's figures and the trainer's options to the store for one durable save,
-    // so that what a failed save missed goes with the next.
+    // Hands every game's figures, the trainer's options and the slots of the mistake log changed
+    // since the last save to the store for one durable save, so that what a failed save missed
+    // goes with the next.
     void save();
     // Tells the player about a failed save once, until a save succeeds again.
     void saveEnded(bool saved);
@@ -153,6 +167,7 @@ private:
     PostToOwner m_post;
     AnalysisSteps m_steps;
     MakeChart m_makeChart;
+    WallClock m_clock;
 
     const Game* m_game = nullptr;     // the game in play, from gameSelected
     std::optional<PayTable> m_table;  // the table it plays by

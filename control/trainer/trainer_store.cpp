@@ -1,13 +1,12 @@
 #include "control/trainer/trainer_store.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <utility>
 
 #include "control/trainer/saturating_sum.h"
+#include "control/trainer/stored_number_text.h"
 #include "eval/hand_names.h"
 #include "pay/standard_games.h"
 
@@ -70,15 +69,6 @@ std::string finalHandKey(const Game& game, std::string_view row, PayClass payCla
     return keyOf(row, std::string(kFinalHand) + std::string(name));
 }
 
-template <typename Number>
-std::optional<Number> parseWhole(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
-}
-
 std::string readText(const ISettingsStore& store, std::string_view key,
                      std::string_view defaultText) {
     return store.read(stored::kApplication, stored::kTrainerSection, key, defaultText);
@@ -87,17 +77,10 @@ std::string readText(const ISettingsStore& store, std::string_view key,
 template <typename Number>
 Number readFigure(const ISettingsStore& store, std::string_view key) {
     const std::string text = readText(store, key, "0");
-    const std::optional<Number> number = parseWhole<Number>(text);
+    const std::optional<Number> number = parseNumber<Number>(text);
     if (!number || !std::isfinite(static_cast<double>(*number)) || *number < 0)
         return 0;
     return *number;
-}
-
-// The shortest text that reads back as the same double.
-std::string amountText(double amount) {
-    std::array<char, 32> text{};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), amount);
-    return std::string(text.data(), written.ptr);
 }
 
 GameFigures readRow(const ISettingsStore& store, const Game& game, std::string_view row) {
@@ -136,9 +119,9 @@ TrainerOptions readTrainerOptions(const ISettingsStore& store) {
     options.alertThreshold = readFigure<double>(store, kAlertThreshold);
     for (size_t window = 0; window < kTrainerWindowCount; ++window) {
         const std::optional<int32_t> left =
-            parseWhole<int32_t>(readText(store, placeKey(window, "left"), ""));
+            parseNumber<int32_t>(readText(store, placeKey(window, "left"), ""));
         const std::optional<int32_t> top =
-            parseWhole<int32_t>(readText(store, placeKey(window, "top"), ""));
+            parseNumber<int32_t>(readText(store, placeKey(window, "top"), ""));
         if (left && top)
             options.windowPlaces[window] = WindowPlace{*left, *top};
     }

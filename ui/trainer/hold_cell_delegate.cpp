@@ -13,12 +13,18 @@ void HoldCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
+    const auto mask = static_cast<uint8_t>(index.data(HoldTableModel::heldMaskRole).toInt());
+    paintHoldCell(painter, option, index, model->dealt(), mask, model->game());
+}
+
+void HoldCellDelegate::paintHoldCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index, const std::array<int16_t, 5>& dealt,
+                                     uint8_t heldMask, const GameInfo& game) const {
     QStyleOptionViewItem background = option;
     initStyleOption(&background, index);
     background.text.clear();
     QStyle* style = option.widget ? option.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &background, painter, option.widget);
-    const auto mask = static_cast<uint8_t>(index.data(HoldTableModel::heldMaskRole).toInt());
-    paintHold(*painter, QRectF(option.rect).adjusted(4, 2, -4, -2), model->dealt(), mask,
-              model->game(), DiscardLook::emptyPlace);
+    paintHold(*painter, QRectF(option.rect).adjusted(4, 2, -4, -2), dealt, heldMask, game,
+              DiscardLook::emptyPlace);
 }

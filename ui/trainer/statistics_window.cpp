@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
@@ -14,9 +15,13 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "control/trainer/mistake_log.h"
 #include "core/game.h"
 #include "core/games.h"
 #include "ui/message_box.h"
+#include "ui/trainer/card_symbols.h"
+#include "ui/trainer/mistake_cell_delegate.h"
+#include "ui/trainer/mistake_table_model.h"
 #include "ui/trainer/statistics_table_model.h"
 #include "ui/trainer/trainer_numbers.h"
 #include "ui/trainer/trainer_style.h"
@@ -28,7 +33,7 @@ using trainer_style::makeLabel;
 
 constexpr int kRowHeight = 22;
 
-QPushButton* makeRunButton(QWidget* parent, const char* name, const char* text) {
+QPushButton* makeToggleButton(QWidget* parent, const char* name, const char* text) {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setCheckable(true);
@@ -58,13 +63,24 @@ int longRunColumnWidth(const QTableView* table, const StatisticsTableModel& mode
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
-                                   std::function<void()> resetConfirmed)
-    : QWidget(table), m_resetConfirmed(std::move(resetConfirmed)), m_model(model) {
+                                   MistakeTableModel& mistakes,
+                                   std::function<void()> resetConfirmed, OpenMistake openMistake)
+    : QWidget(table),
+      m_resetConfirmed(std::move(resetConfirmed)),
+      m_openMistake(std::move(openMistake)),
+      m_model(model),
+      m_mistakes(mistakes) {
     trainer_style::makeTrainerWindow(this, "frmStatistics", "Statistics",
                                      trainer_style::Focus::left);
 
-    QPushButton* thisRun = makeRunButton(this, "cmdThisRun", "This run");
-    QPushButton* allRuns = makeRunButton(this, "cmdAllRuns", "All runs");
+    QPushButton* figures = makeToggleButton(this, "cmdFigures", "Figures");
+    QPushButton* mistakeButton = makeToggleButton(this, "cmdMistakes", "Mistakes");
+    auto* pages = new QButtonGroup(this);
+    pages->addButton(figures, static_cast<int>(Page::figures));
+    pages->addButton(mistakeButton, static_cast<int>(Page::mistakes));
+    figures->setChecked(true);
+    QPushButton* thisRun = makeToggleButton(this, "cmdThisRun", "This run");
+    QPushButton* allRuns = makeToggleButton(this, "cmdAllRuns", "All runs");
     m_runs = new QButtonGroup(this);
     m_runs->addButton(thisRun, static_cast<int>(Run::thisRun));
     m_runs->addButton(allRuns, static_cast<int>(Run::allRuns));
@@ -72,11 +88,41 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     auto* heading = new QHBoxLayout;
     heading->addWidget(makeLabel(this, "lblTitle", trainer_style::font(17, true),
                                  trainer_style::kYellow, "Statistics"));
+    heading->addSpacing(24);
+    heading->addWidget(figures);
+    heading->addWidget(mistakeButton);
     heading->addStretch();
     heading->addWidget(thisRun);
     heading->addWidget(allRuns);
 
-    m_table = new QTableView(this);
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(makeFiguresPage());
+    m_pages->addWidget(makeMistakesPage());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(14, 10, 14, 12);
+    layout->setSpacing(8);
+    layout->addLayout(heading);
+    layout->addWidget(trainer_style::makeGoldRule(this));
+    layout->addWidget(m_pages);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(pages, &QButtonGroup::idClicked, this,
+            [this](int page) { showPage(static_cast<Page>(page)); });
+    connect(m_runs, &QButtonGroup::idClicked, this,
+            [this](int run) { m_model.setRun(static_cast<Run>(run)); });
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { showFinalHands(); });
+    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { followFigures(); });
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { followFigures(); });
+    connect(&m_mistakes, &QAbstractItemModel::modelReset, this, [this] { followMistakes(); });
+    followFigures();
+    followMistakes();
+}
+
+QWidget* StatisticsWindow::makeFiguresPage() {
+    auto* page = new QWidget(this);
+    m_table = new QTableView(page);
     m_table->setObjectName("statisticsTable");
     m_table->setModel(&m_model);
     trainer_style::setUpTable(m_table, kRowHeight);
@@ -86,8 +132,8 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_handsTitle =
-        makeLabel(this, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
-    m_hands = new QTableWidget(0, 3, this);
+        makeLabel(page, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
+    m_hands = new QTableWidget(0, 3, page);
     m_hands->setObjectName("finalHandsTable");
     m_hands->setHorizontalHeaderLabels({"Final hand", "This run", "All runs"});
     m_hands->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -99,31 +145,70 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_hands->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sizeTable(m_hands, {220, 90, 90}, kMaxPayClasses);
 
-    auto* reset = new QPushButton("Reset statistics...", this);
+    auto* reset = new QPushButton("Reset statistics...", page);
     reset->setObjectName("cmdResetStatistics");
+    connect(reset, &QPushButton::clicked, this, [this] { confirmReset(); });
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_hands);
     bottom->addStretch();
     bottom->addWidget(reset, 0, Qt::AlignBottom);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(14, 10, 14, 12);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addLayout(heading);
-    layout->addWidget(trainer_style::makeGoldRule(this));
     layout->addWidget(m_table);
     layout->addWidget(m_handsTitle);
     layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return page;
+}
 
-    connect(m_runs, &QButtonGroup::idClicked, this,
-            [this](int run) { m_model.setRun(static_cast<Run>(run)); });
-    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { showFinalHands(); });
-    connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { followFigures(); });
-    connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { followFigures(); });
-    connect(reset, &QPushButton::clicked, this, [this] { confirmReset(); });
-    followFigures();
+// The list takes the height the figures give the window, and scrolls.
+QWidget* StatisticsWindow::makeMistakesPage() {
+    auto* page = new QWidget(this);
+    m_mistakesTitle =
+        makeLabel(page, "lblMistakes", trainer_style::font(14, true), trainer_style::kYellow, {});
+    m_mistakeList = new QTableView(page);
+    m_mistakeList->setObjectName("mistakeList");
+    m_mistakeList->setModel(&m_mistakes);
+    m_mistakeList->setItemDelegate(new MistakeCellDelegate(m_mistakeList));
+    trainer_style::setUpTable(m_mistakeList, kRowHeight);
+    m_mistakeList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_mistakeList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_mistakeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const int cards = qCeil(naturalHoldWidth(kRowHeight - 4)) + 8;
+    const int width = trainer_style::setColumnWidths(m_mistakeList, {124, 190, cards, cards, cards, 64});
+    m_mistakeList->setMinimumWidth(width + trainer_style::kScrollBarWidth);
+    m_mistakeList->horizontalHeader()->setSectionResizeMode(MistakeTableModel::gameColumn,
+                                                            QHeaderView::Stretch);
+    m_mistakeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    if (m_openMistake) {
+        connect(m_mistakeList, &QAbstractItemView::activated, this,
+                [this](const QModelIndex& index) { m_openMistake(m_mistakes.mistake(index.row())); });
+    }
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(8);
+    layout->addWidget(m_mistakesTitle);
+    layout->addWidget(m_mistakeList, 1);
+    return page;
+}
+
+void StatisticsWindow::showPage(Page page) {
+    m_pages->setCurrentIndex(static_cast<int>(page));
+    // The runs are the figures' alone.
+    for (QAbstractButton* run : m_runs->buttons())
+        run->setVisible(page == Page::figures);
+}
+
+void StatisticsWindow::followMistakes() {
+    const int count = m_mistakes.rowCount();
+    QString title = count == 0 ? QString("No mistakes logged yet")
+                               : QString("Your last %1 mistakes of each game, newest first")
+                                     .arg(kMistakesPerGame);
+    if (count > 0 && m_openMistake)
+        title += ": double-click one, or press Enter, to analyse it";
+    m_mistakesTitle->setText(title);
 }
 
 // After a reset of the model no row is current: the first game's then is.
@@ -168,7 +253,8 @@ void StatisticsWindow::showFinalHands() {
 void StatisticsWindow::confirmReset() {
     QMessageBox box(
         QMessageBox::Question, kApplicationTitle,
-        "Set every figure, of this run and of all runs, to zero?\nThis cannot be undone.",
+        "Set every figure, of this run and of all runs, to zero, and forget every logged "
+        "mistake?\nThis cannot be undone.",
         QMessageBox::NoButton, this);
     QPushButton* reset = box.addButton("Reset", QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QMessageBox::Cancel));

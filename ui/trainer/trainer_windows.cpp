@@ -94,6 +94,12 @@ void TrainerWindows::analysisChanged(const AnalysisReport& report) {
 
 void TrainerWindows::statisticsChanged(const StatisticsReport& report) {
     m_statistics.setReport(report);
+    followMistakes();
+}
+
+void TrainerWindows::followMistakes() {
+    if (m_commands && isOpen(TrainerWindow::statistics))
+        m_mistakes.setMistakes(m_commands->mistakes());
 }
 
 void TrainerWindows::strategyChanged(const StrategyReport& report) {
@@ -141,7 +147,7 @@ QWidget* TrainerWindows::made(TrainerWindow window) {
         return m_strategyWindow;
     }
     if (!m_statisticsWindow) {
-        m_statisticsWindow = new StatisticsWindow(&m_table, m_statistics, [this] {
+        m_statisticsWindow = new StatisticsWindow(&m_table, m_statistics, m_mistakes, [this] {
             if (m_commands)
                 m_commands->resetStatistics();
         });
@@ -169,6 +175,7 @@ void TrainerWindows::tellShown(TrainerWindow which, bool shown) {
             shown ? m_commands->analysisOpened() : m_commands->analysisClosed();
             break;
         case TrainerWindow::statistics:
+            followMistakes();
             shown ? m_commands->statisticsOpened() : m_commands->statisticsClosed();
             break;
         case TrainerWindow::strategy:

@@ -7,6 +7,7 @@
 
 #include "control/trainer_view.h"
 #include "ui/trainer/hint_marks.h"
+#include "ui/trainer/mistake_table_model.h"
 #include "ui/trainer/pay_table_dialog.h"
 #include "ui/trainer/statistics_table_model.h"
 
@@ -64,6 +65,8 @@ private:
     void prepare(QWidget* window, TrainerWindow which);
     // Tells the commands that the window was shown or hidden.
     void tellShown(TrainerWindow which, bool shown);
+    // Asks the commands for the logged mistakes while the statistics window shows them.
+    void followMistakes();
     // Places the closed window and shows it.
     void open(TrainerWindow window);
     // Where the window, about to be shown, leaves the cards and the pay table in sight if the
@@ -75,6 +78,7 @@ private:
     AnalysisReport m_analysis;
     std::string m_analysisGame;  // the text m_analysis.gameName points to
     StatisticsTableModel m_statistics;
+    MistakeTableModel m_mistakes;
     StrategyReport m_strategy;
     ITrainerCommands* m_commands = nullptr;
     QPointer<AnalysisWindow> m_analysisWindow;  // children of the table, made on first opening

@@ -31,6 +31,11 @@ const Game& jacks = *findStandardGame(kGameJacksOrBetter);
 const Game& deucesWild = *findStandardGame(kGameDeucesWild);
 
 constexpr HandBets kMaxBets{5, 5, 5};
+constexpr int64_t kDecember2026 = 1'797'000'000;  // seconds since 1970, some time in December 2026
+
+int64_t stoppedClock() {
+    return kDecember2026;
+}
 constexpr HandWins kNoWins{};
 using enum HandRank;
 constexpr std::array<HandRank, 3> kAllLost{none, none, none};
@@ -110,7 +115,9 @@ protected:
     PostedTasks owner;
     FakeTrainerView view;
     FakeSettingsStore store;
-    cTrainer trainer{view, store, owner.poster(), exactAnalysis(2), exactChart(2)};
+    int64_t now = kDecember2026;  // what the trainer's clock says
+    cTrainer trainer{view, store, owner.poster(), exactAnalysis(2), exactChart(2),
+                     [this] { return now; }};
 
 private:
     const Game* m_game = &jacks;
@@ -252,7 +259,7 @@ TEST(TrainerAnalysisFailureTest, IsToldAndTheGamePlaysOn) {
     failing.buildTables = [](const Game&, std::stop_token) -> std::shared_ptr<const GameTables> {
         throw std::bad_alloc();
     };
-    cTrainer trainer{view, store, owner.poster(), failing, exactChart(1)};
+    cTrainer trainer{view, store, owner.poster(), failing, exactChart(1), stoppedClock};
     trainer.gameSelected(jacks);
     trainer.begin();
     trainer.setErrorAlert(true);
@@ -335,7 +342,7 @@ TEST(TrainerReturnsTest, AreWorkedOutOnlyWhileAWindowShowsThem) {
         std::lock_guard lock(mutex);
         return worked;
     };
-    cTrainer trainer{view, store, owner.poster(), steps, exactChart(1)};
+    cTrainer trainer{view, store, owner.poster(), steps, exactChart(1), stoppedClock};
     // The game's tables are handed over, then the worker goes on to the next game's.
     const auto playReady = [&](const Game& game) {
         trainer.gameSelected(game);
@@ -581,6 +588,68 @@ TEST_F(TrainerTest, AResetForgetsTheGamesWaitingToBeValued) {
     EXPECT_EQ(storedFigure(store, "333 errors"), "0");
 }
 
+// The mistake log.
+
+TEST_F(TrainerTest, LogsAHoldWorthLessThanTheBestWithItsTableAndTime) {
+    start();
+    play(kFourNines, 0b11111);  // as good as the best hold: the kicker is worth nothing
+    dealWhenReady(kPairOfKings);
+    play(kPairOfKings, kKings);
+    EXPECT_TRUE(trainer.mistakes().empty()) << "the best hold and its equals are no mistakes";
+
+    deal(kPairOfKings);
+    hold(0b00001);
+    const double cost = playerRow().lossAgainstBest;
+    ASSERT_TRUE(pressDeal());
+    draw();
+    now += 90;
+    trainer.payTableChosen(casino85);
+    play(kPairOfKings, 0, kAllLost, kNoWins, {1, 2, 0});
+
+    const std::vector<Mistake> logged = trainer.mistakes();
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_EQ(logged[1], (Mistake{{kGameJacksOrBetter, "Standard", handOf(kPairOfKings), kMaxBets,
+                                   0b00001},
+                                  kKings,
+                                  cost,
+                                  kDecember2026}));
+    EXPECT_EQ(logged[0].hand.tableName, casino85.name()) << "newest first";
+    EXPECT_EQ(logged[0].hand.bets, (HandBets{1, 2, 0}));
+    EXPECT_EQ(logged[0].time, kDecember2026 + 90);
+}
+
+TEST_F(TrainerTest, AHandDrawnBeforeItsTablesIsLoggedOnceValuedWithTheTimeItWasDrawn) {
+    start();
+    play(kPairOfKings, 0b00001);
+    EXPECT_TRUE(trainer.mistakes().empty()) << "not valued yet";
+    now += 3600;
+    owner.runUntil([&] { return !trainer.mistakes().empty(); });
+    const std::vector<Mistake> logged = trainer.mistakes();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0].time, kDecember2026);
+    EXPECT_EQ(logged[0].bestMask, kKings);
+    EXPECT_EQ(logged[0].hand.heldMask, 0b00001);
+}
+
+TEST_F(TrainerTest, TheMistakeLogLastsFromRunToRunUntilAReset) {
+    start();
+    dealWhenReady(kPairOfKings);
+    play(kPairOfKings, 0b00001);
+    ASSERT_EQ(trainer.mistakes().size(), 1u);
+
+    PostedTasks nextOwner;
+    FakeTrainerView nextView;
+    const cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1),
+                        stoppedClock);
+    EXPECT_EQ(next.mistakes(), trainer.mistakes()) << "known before begin";
+
+    trainer.resetStatistics();
+    EXPECT_TRUE(trainer.mistakes().empty());
+    const cTrainer afterReset(nextView, store, nextOwner.poster(), exactAnalysis(1),
+                              exactChart(1), stoppedClock);
+    EXPECT_TRUE(afterReset.mistakes().empty());
+}
+
 TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
     start();
     trainer.setErrorAlert(true);
@@ -593,7 +662,7 @@ TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
     EXPECT_TRUE(next.errorAlert()) << "known before begin";
     EXPECT_EQ(next.alertThreshold(), 0.05);
     next.gameSelected(jacks);
@@ -642,7 +711,7 @@ TEST_F(TrainerTest, WindowPlacesAreUnknownUntilTheyAreSetAndLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
     EXPECT_EQ(next.windowPlace(TrainerWindow::statistics), (WindowPlace{-40, 650}));
     EXPECT_EQ(next.windowPlace(TrainerWindow::analysis), std::nullopt);
     next.begin();
@@ -695,7 +764,7 @@ TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
     next.begin();
     EXPECT_EQ(nextView.statistics.totalAllRuns.games, 0);
 }
@@ -778,7 +847,7 @@ TEST_F(TrainerTest, GamesOfAnOwnTableCountApartAndLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1));
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
     next.gameSelected(jacks);
     next.begin();
     ASSERT_EQ(nextView.statistics.games.size(), games.size());
@@ -820,7 +889,7 @@ TEST_F(TrainerTest, AnEarlierRunsOwnTableShowsItsReturnOnceKnown) {
         SCOPED_TRACE(known ? "known" : "not known");
         PostedTasks nextOwner;
         FakeTrainerView nextView;
-        cTrainer next(nextView, store, nextOwner.poster(), steps, exactChart(1));
+        cTrainer next(nextView, store, nextOwner.poster(), steps, exactChart(1), stoppedClock);
         next.gameSelected(jacks);
         if (known)
             next.knowOwnTables({jacksTable("Jackpot", {800, 50, 25, 9, 6, 4, 3, 2, 1}), casino85});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <vector>
 
 #include "control/trainer_view.h"
 
@@ -11,6 +12,7 @@ public:
     bool alertOn = false;
     double threshold = 0;
     std::array<std::optional<WindowPlace>, kTrainerWindowCount> places{};
+    std::vector<Mistake> logged;  // what mistakes() answers
 
     void hint() override { calls << "hint"; }
     bool errorAlert() const override { return alertOn; }
@@ -40,4 +42,5 @@ public:
     void strategyOpened() override { calls << "strategyOpened"; }
     void strategyClosed() override { calls << "strategyClosed"; }
     void resetStatistics() override { calls << "resetStatistics"; }
+    std::vector<Mistake> mistakes() const override { return logged; }
 };

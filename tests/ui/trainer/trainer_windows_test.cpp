@@ -679,8 +679,8 @@ private slots:
         });
         QTest::mouseClick(part(part(&table, "frmStatistics"), "cmdResetStatistics"),
                           Qt::LeftButton);
-        QCOMPARE(question, QString("Set every figure, of this run and of all runs, to zero?\n"
-                                   "This cannot be undone."));
+        QCOMPARE(question, QString("Set every figure, of this run and of all runs, to zero, and "
+                                   "forget every logged mistake?\nThis cannot be undone."));
         QCOMPARE(commands.calls, calls);
     }
 
