@@ -1,6 +1,8 @@
 // What the trainer costs the user-interface thread: valuing each deal and reporting it, following
-// a hold, the draw with its one save of every figure handed to the settings writer, and the
-// strategy window opened on a chart already made; reading the stored figures when it begins.
+// a hold, the draw with its one save of every figure handed to the settings writer, with and
+// without a mistake logged in a full log, and the strategy window opened on a chart already made;
+// reading the stored figures and the mistake log when it begins. And what a save costs the
+// settings writer's thread with the log full.
 // Wall-clock time of the calling thread, with the analyst's worker busy beside it on the game's
 // return and the chart worker on its strategy chart. And a chart made through the chart worker.
 
@@ -17,6 +19,8 @@
 
 #include "control/settings/ini_settings_store.h"
 #include "control/settings/settings_writer.h"
+#include "control/stored_values.h"
+#include "control/trainer/mistake_log_store.h"
 #include "control/trainer/trainer.h"
 #include "control/trainer/trainer_store.h"
 #include "pay/standard_games.h"
@@ -61,10 +65,36 @@ std::vector<Deal> randomDeals(const Game& game, int count) {
     return deals;
 }
 
+// Every game's ring of mistakes full.
+cMistakeLog fullMistakeLog() {
+    const std::vector<Deal> deals = randomDeals(*findStandardGame(kGameJacksOrBetter), 100);
+    cMistakeLog log;
+    int64_t time = 1'797'000'000;
+    for (const GameInfo& game : kGames) {
+        for (const Deal& dealt : deals)
+            log.add({{game.variant, "Standard", dealt, {5, 5, 5}, 0b00001}, 0b00011, 2.5, ++time});
+    }
+    return log;
+}
+
+// The texts of every slot of the log.
+std::vector<SettingText> everyMistakeText(const cMistakeLog& log) {
+    std::vector<MistakeSlot> everySlot;
+    for (size_t game = 0; game < kGames.size(); ++game) {
+        for (size_t slot = 0; slot < kMistakesPerGame; ++slot)
+            everySlot.push_back({game, slot});
+    }
+    std::vector<SettingText> texts;
+    appendMistakeTexts(log, everySlot, texts);
+    return texts;
+}
+
 // A trainer of the game, begun, with the game's tables ready and the analysis window open; its
-// figures in a settings file of a folder of its own.
+// figures, and a full mistake log when asked for, in a settings file of a folder of its own.
 struct ReadyTrainer {
-    explicit ReadyTrainer(const Game& game) {
+    explicit ReadyTrainer(const Game& game, bool fullLog = false) {
+        if (fullLog)
+            saveTrainerValues(store, everyMistakeText(fullMistakeLog()), {});
         trainer.gameSelected(game);
         trainer.begin();
         trainer.analysisOpened();  // its return is worked out beside the measurements
@@ -90,7 +120,8 @@ struct ReadyTrainer {
     AnalysisReport::Stage stage = AnalysisReport::Stage::noHand;
     StrategyReport::Stage chart = StrategyReport::Stage::noGame;
     StageView view{stage, chart};
-    cTrainer trainer{view, store, queue.poster(), exactAnalysis(2), exactChart(2), [] { return 0; }};
+    cTrainer trainer{view,          store,           queue.poster(), exactAnalysis(2),
+                     exactChart(2), [] { return 0; }};
 };
 
 // The peak resident memory of the process so far, in MiB.
@@ -168,6 +199,68 @@ void drawRecordedAndSaved(benchmark::State& state) {
     }
 }
 
+// The draw of a hold worth less than the best one, with every game's ring of mistakes full: the
+// mistake logged in place of the game's oldest, and the save with its slot handed over.
+void mistakeDrawnAndSaved(benchmark::State& state) {
+    const Game& game = *findStandardGame(kGameJacksOrBetter);
+    ReadyTrainer ready(game, true);
+    // K♥ K♦ 5♣ 7♠ 9♥ with the nine alone kept: never the best hold.
+    const Deal kings{21, 32, 35, 4, 17};
+    const FinalHands finals{game.losingClass(), game.losingClass(), game.losingClass()};
+    for (auto _ : state) {
+        state.PauseTiming();
+        ready.trainer.dealt(Cards(kings), ReadyTrainer::kBets);
+        ready.trainer.holdsChanged({true, true, true, true, false});
+        state.ResumeTiming();
+        ready.trainer.drawn(finals, ReadyTrainer::kBets, {});
+    }
+}
+
+// The save the log's slots avoid: every mistake of a full log handed over with each draw.
+void wholeMistakeLogHandedOver(benchmark::State& state) {
+    const QTemporaryDir folder;
+    cIniSettingsStore files(folder.path().toStdString());
+    const PostToOwner noReports = [](std::function<void()>) {};
+    cSettingsWriter store(files, noReports);
+    const cMistakeLog log = fullMistakeLog();
+    for (auto _ : state)
+        saveTrainerValues(store, everyMistakeText(log), {});
+}
+
+// What the settings writer's thread does for each save: the whole settings file written and
+// flushed to the disk, with every game's figures and an empty or a full mistake log.
+void settingsFileSaved(benchmark::State& state, bool fullLog) {
+    const QTemporaryDir folder;
+    cIniSettingsStore files(folder.path().toStdString());
+    std::vector<SettingText> texts =
+        fullLog ? everyMistakeText(fullMistakeLog()) : std::vector<SettingText>{};
+    for (size_t index = 0; index < kGames.size(); ++index)
+        appendFigureTexts(standardGames()[index], GameFigures{}, texts);
+    FileTexts file;
+    for (const SettingText& text : texts)
+        file[std::string(stored::kTrainerSection)][text.key] = text.text;
+    for (auto _ : state) {
+        if (!files.save(stored::kApplication, file))
+            state.SkipWithError("not saved");
+    }
+    state.counters["keys"] = static_cast<double>(texts.size());
+}
+
+// What begin() reads of a full mistake log, from a settings file that a new store loads.
+void storedMistakesRead(benchmark::State& state) {
+    const QTemporaryDir folder;
+    cIniSettingsStore files(folder.path().toStdString());
+    const PostToOwner noReports = [](std::function<void()>) {};
+    {
+        cSettingsWriter store(files, noReports);
+        saveTrainerValues(store, everyMistakeText(fullMistakeLog()), {});
+    }
+    for (auto _ : state) {
+        const cSettingsWriter store(files, noReports);
+        benchmark::DoNotOptimize(readStoredMistakes(store));
+    }
+}
+
 // What begin() reads: every game's stored figures, from a full settings file that a new store
 // loads.
 void storedFiguresRead(benchmark::State& state) {
@@ -215,6 +308,20 @@ const bool kRegistered = [] {
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("StoredFiguresRead", storedFiguresRead)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MistakeDrawnAndSaved/full log", mistakeDrawnAndSaved)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("WholeMistakeLogHandedOver", wholeMistakeLogHandedOver)
+        ->Unit(benchmark::kMillisecond);
+    for (const bool full : {false, true}) {
+        benchmark::RegisterBenchmark(
+            full ? "SettingsFileSaved/full log" : "SettingsFileSaved/no log", settingsFileSaved,
+            full)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("StoredMistakesRead/full log", storedMistakesRead)
         ->Unit(benchmark::kMillisecond);
     return true;
 }();

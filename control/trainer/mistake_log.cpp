@@ -12,7 +12,7 @@ void cMistakeLog::add(const Mistake& mistake) {
     const size_t index = gameIndex(*game);
     Ring& ring = m_rings[index];
     const size_t slot = ring.next;
-    ring.slots[slot] = mistake;
+    ring.entries[slot] = mistake;
     ring.next = (slot + 1) % kMistakesPerGame;
     changed({index, slot});
 }
@@ -20,7 +20,7 @@ void cMistakeLog::add(const Mistake& mistake) {
 void cMistakeLog::clear() {
     for (size_t game = 0; game < m_rings.size(); ++game) {
         for (size_t slot = 0; slot < kMistakesPerGame; ++slot) {
-            if (std::exchange(m_rings[game].slots[slot], std::nullopt))
+            if (std::exchange(m_rings[game].entries[slot], std::nullopt))
                 changed({game, slot});
         }
     }
@@ -31,8 +31,8 @@ std::vector<Mistake> cMistakeLog::newestFirst() const {
     for (const Ring& ring : m_rings) {
         for (size_t back = 1; back <= kMistakesPerGame; ++back) {
             const size_t slot = (ring.next + kMistakesPerGame - back) % kMistakesPerGame;
-            if (ring.slots[slot])
-                mistakes.push_back(*ring.slots[slot]);
+            if (ring.entries[slot])
+                mistakes.push_back(*ring.entries[slot]);
         }
     }
     // Each game's are newest first already; the sort keeps that order among equal times.

@@ -25,11 +25,11 @@ struct MistakeSlot {
 
 class cMistakeLog {
 public:
-    // One game's mistakes: the next one takes slot next, so that the slots from next round to
-    // next - 1 hold them oldest first. A slot is empty until a mistake takes it, or when what was
-    // stored in it could not be read.
+    // One game's mistakes by slot: the next one takes slot next, so that the slots from next round
+    // to next - 1 hold them oldest first. A slot is empty until a mistake takes it, or when what
+    // was stored in it could not be read.
     struct Ring {
-        std::array<std::optional<Mistake>, kMistakesPerGame> slots{};
+        std::array<std::optional<Mistake>, kMistakesPerGame> entries{};
         size_t next = 0;  // below kMistakesPerGame
 
         bool operator==(const Ring&) const = default;

@@ -28,12 +28,11 @@ std::string readText(const ISettingsStore& store, const std::string& key) {
 
 // The slot after the newest mistake of the ring; the first when it holds none.
 size_t afterNewest(const cMistakeLog::Ring& ring) {
-    const auto newest = std::ranges::max_element(ring.slots, {}, [](const auto& slot) {
-        return slot ? slot->time : INT64_MIN;
-    });
+    const auto newest = std::ranges::max_element(
+        ring.entries, {}, [](const auto& slot) { return slot ? slot->time : INT64_MIN; });
     if (!*newest)
         return 0;
-    return (static_cast<size_t>(newest - ring.slots.begin()) + 1) % kMistakesPerGame;
+    return (static_cast<size_t>(newest - ring.entries.begin()) + 1) % kMistakesPerGame;
 }
 
 }  // namespace
@@ -43,21 +42,21 @@ cMistakeLog readStoredMistakes(const ISettingsStore& store) {
     for (size_t game = 0; game < kGames.size(); ++game) {
         cMistakeLog::Ring& ring = rings[game];
         for (size_t slot = 0; slot < kMistakesPerGame; ++slot)
-            ring.slots[slot] = parseMistake(readText(store, slotKey({game, slot})), kGames[game]);
+            ring.entries[slot] = parseMistake(readText(store, slotKey({game, slot})), kGames[game]);
         const std::optional<size_t> next = parseNumber<size_t>(readText(store, nextSlotKey(game)));
         ring.next = next && *next >= 1 && *next <= kMistakesPerGame ? *next - 1 : afterNewest(ring);
     }
     return cMistakeLog(rings);
 }
 
-void appendMistakeTexts(const cMistakeLog& log, std::span<const MistakeSlot> slots,
+void appendMistakeTexts(const cMistakeLog& log, std::span<const MistakeSlot> changed,
                         std::vector<SettingText>& texts) {
-    for (const MistakeSlot slot : slots) {
-        const std::optional<Mistake>& mistake = log.rings()[slot.game].slots[slot.slot];
+    for (const MistakeSlot slot : changed) {
+        const std::optional<Mistake>& mistake = log.rings()[slot.game].entries[slot.slot];
         texts.push_back({slotKey(slot), mistake ? mistakeText(*mistake) : std::string()});
     }
     std::vector<size_t> games;
-    for (const MistakeSlot slot : slots)
+    for (const MistakeSlot slot : changed)
         games.push_back(slot.game);
     std::ranges::sort(games);
     games.erase(std::ranges::unique(games).begin(), games.end());

@@ -17,6 +17,7 @@
 // the one after the game's newest mistake.
 cMistakeLog readStoredMistakes(const ISettingsStore& store);
 
-// Appends the texts of the slots, each under its key, and of the next slot of their games.
-void appendMistakeTexts(const cMistakeLog& log, std::span<const MistakeSlot> slots,
+// Appends the texts of the changed slots, each under its key, and of the next slot of their
+// games.
+void appendMistakeTexts(const cMistakeLog& log, std::span<const MistakeSlot> changed,
                         std::vector<SettingText>& texts);

@@ -171,8 +171,7 @@ std::optional<Mistake> parseMistake(std::string_view text, const GameInfo& game)
     hand.heldMask = *held;
     mistake.bestMask = *best;
     const std::optional<double> cost = parseNumber<double>(words.next());
-    if (!cost || !std::isfinite(*cost) || *cost < 0 || !words.take("table") ||
-        words.rest().empty())
+    if (!cost || !std::isfinite(*cost) || *cost < 0 || !words.take("table") || words.rest().empty())
         return std::nullopt;
     mistake.cost = *cost;
     hand.tableName = words.rest();

@@ -89,8 +89,8 @@ QVariant MistakeTableModel::data(const QModelIndex& index, int role) const {
 QVariant MistakeTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount_)
         return {};
-    static const char* const titles[columnCount_] = {"Drawn",      "Game",      "Dealt",
-                                                     "You held",   "Best hold", "Cost"};
+    static const char* const titles[columnCount_] = {"Drawn",    "Game",      "Dealt",
+                                                     "You held", "Best hold", "Cost"};
     static const char* const tips[columnCount_] = {
         "When the hand was drawn",
         "The game, and the pay table when it was one of your own",

@@ -14,8 +14,15 @@ class MistakeTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { timeColumn, gameColumn, dealtColumn, heldColumn, bestColumn, costColumn,
-                  columnCount_ };
+    enum Column {
+        timeColumn,
+        gameColumn,
+        dealtColumn,
+        heldColumn,
+        bestColumn,
+        costColumn,
+        columnCount_
+    };
 
     // A card column's cards kept, as a mask of the dealt hand's positions (uint8_t as int).
     static constexpr int heldMaskRole = Qt::UserRole;

@@ -176,14 +176,16 @@ QWidget* StatisticsWindow::makeMistakesPage() {
     m_mistakeList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_mistakeList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const int cards = qCeil(naturalHoldWidth(kRowHeight - 4)) + 8;
-    const int width = trainer_style::setColumnWidths(m_mistakeList, {124, 190, cards, cards, cards, 64});
+    const int width =
+        trainer_style::setColumnWidths(m_mistakeList, {124, 190, cards, cards, cards, 64});
     m_mistakeList->setMinimumWidth(width + trainer_style::kScrollBarWidth);
     m_mistakeList->horizontalHeader()->setSectionResizeMode(MistakeTableModel::gameColumn,
                                                             QHeaderView::Stretch);
     m_mistakeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (m_openMistake) {
-        connect(m_mistakeList, &QAbstractItemView::activated, this,
-                [this](const QModelIndex& index) { m_openMistake(m_mistakes.mistake(index.row())); });
+        connect(
+            m_mistakeList, &QAbstractItemView::activated, this,
+            [this](const QModelIndex& index) { m_openMistake(m_mistakes.mistake(index.row())); });
     }
 
     auto* layout = new QVBoxLayout(page);
@@ -203,9 +205,10 @@ void StatisticsWindow::showPage(Page page) {
 
 void StatisticsWindow::followMistakes() {
     const int count = m_mistakes.rowCount();
-    QString title = count == 0 ? QString("No mistakes logged yet")
-                               : QString("Your last %1 mistakes of each game, newest first")
-                                     .arg(kMistakesPerGame);
+    QString title =
+        count == 0
+            ? QString("No mistakes logged yet")
+            : QString("Your last %1 mistakes of each game, newest first").arg(kMistakesPerGame);
     if (count > 0 && m_openMistake)
         title += ": double-click one, or press Enter, to analyse it";
     m_mistakesTitle->setText(title);

@@ -20,10 +20,7 @@ constexpr int64_t kDecember2026 = 1'797'000'000;
 
 Mistake mistakeOf(int32_t variant, int64_t time, std::string_view cards = "Kh Kd 5c 7s 9h",
                   std::string tableName = "Standard") {
-    return {{variant, std::move(tableName), handOf(cards), {5, 5, 5}, 0b00001},
-            0b00011,
-            2.5,
-            time};
+    return {{variant, std::move(tableName), handOf(cards), {5, 5, 5}, 0b00001}, 0b00011, 2.5, time};
 }
 
 std::vector<int64_t> timesOf(const std::vector<Mistake>& mistakes) {
@@ -110,40 +107,57 @@ TEST(MistakeLogTest, AStoredMistakeThatCannotBeReadIsDroppedAlone) {
     } cases[] = {
         {"not a mistake", "jacks high"},
         {"cut short", good.substr(0, 40)},
-        {"no table", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
-                     "best 11000 cost 2.5 table "},
-        {"a card twice", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c Kh 9h bets 5 5 5 held 10000 "
-                         "best 11000 cost 2.5 table Standard"},
-        {"outside the deck", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c Jk 9h bets 5 5 5 held "
-                             "10000 best 11000 cost 2.5 table Standard"},
-        {"no card", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c Xx 9h bets 5 5 5 held 10000 best "
-                    "11000 cost 2.5 table Standard"},
-        {"mask of six", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 100000 "
-                        "best 11000 cost 2.5 table Standard"},
-        {"mask not binary", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
-                            "10000 best 11200 cost 2.5 table Standard"},
-        {"the best hold played", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
-                                 "11000 best 11000 cost 2.5 table Standard"},
-        {"bet above five", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 6 5 5 held "
-                           "10000 best 11000 cost 2.5 table Standard"},
-        {"negative bet", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 -1 5 held 10000 "
-                         "best 11000 cost 2.5 table Standard"},
-        {"nothing bet", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 0 0 0 held 10000 "
-                        "best 11000 cost 2.5 table Standard"},
-        {"negative cost", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
-                          "best 11000 cost -2.5 table Standard"},
-        {"cost not a number", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
-                              "10000 best 11000 cost nan table Standard"},
-        {"infinite cost", "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
-                          "best 11000 cost inf table Standard"},
-        {"no such day", "drawn 2026-02-30T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
-                        "best 11000 cost 2.5 table Standard"},
-        {"no such hour", "drawn 2026-12-11T24:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
-                         "best 11000 cost 2.5 table Standard"},
-        {"before 1970", "drawn 1969-12-31T23:59:59Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
-                        "best 11000 cost 2.5 table Standard"},
-        {"time not in UTC", "drawn 2026-12-11T14:40:00+01 dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
-                            "10000 best 11000 cost 2.5 table Standard"},
+        {"no table",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
+         "best 11000 cost 2.5 table "},
+        {"a card twice",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c Kh 9h bets 5 5 5 held 10000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"outside the deck",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c Jk 9h bets 5 5 5 held "
+         "10000 best 11000 cost 2.5 table Standard"},
+        {"no card",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c Xx 9h bets 5 5 5 held 10000 best "
+         "11000 cost 2.5 table Standard"},
+        {"mask of six",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 100000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"mask not binary",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
+         "10000 best 11200 cost 2.5 table Standard"},
+        {"the best hold played",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
+         "11000 best 11000 cost 2.5 table Standard"},
+        {"bet above five",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 6 5 5 held "
+         "10000 best 11000 cost 2.5 table Standard"},
+        {"negative bet",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 -1 5 held 10000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"nothing bet",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 0 0 0 held 10000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"negative cost",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
+         "best 11000 cost -2.5 table Standard"},
+        {"cost not a number",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
+         "10000 best 11000 cost nan table Standard"},
+        {"infinite cost",
+         "drawn 2026-12-11T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
+         "best 11000 cost inf table Standard"},
+        {"no such day",
+         "drawn 2026-02-30T14:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"no such hour",
+         "drawn 2026-12-11T24:40:00Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"before 1970",
+         "drawn 1969-12-31T23:59:59Z dealt Kh Kd 5c 7s 9h bets 5 5 5 held 10000 "
+         "best 11000 cost 2.5 table Standard"},
+        {"time not in UTC",
+         "drawn 2026-12-11T14:40:00+01 dealt Kh Kd 5c 7s 9h bets 5 5 5 held "
+         "10000 best 11000 cost 2.5 table Standard"},
     };
     for (const auto& [why, text] : cases) {
         SCOPED_TRACE(why);
@@ -155,9 +169,9 @@ TEST(MistakeLogTest, AStoredMistakeThatCannotBeReadIsDroppedAlone) {
         store(settings, "999 mistake 1", good);  // no such game: never read
         const cMistakeLog log = readStoredMistakes(settings);
         const cMistakeLog::Ring& jacks = log.rings()[gameIndex(*findGame(kGameJacksOrBetter))];
-        EXPECT_TRUE(jacks.slots[0].has_value());
-        EXPECT_FALSE(jacks.slots[1].has_value());
-        EXPECT_TRUE(jacks.slots[2].has_value());
+        EXPECT_TRUE(jacks.entries[0].has_value());
+        EXPECT_FALSE(jacks.entries[1].has_value());
+        EXPECT_TRUE(jacks.entries[2].has_value());
         EXPECT_EQ(log.newestFirst().size(), 2u);
     }
 }

@@ -116,8 +116,8 @@ protected:
     FakeTrainerView view;
     FakeSettingsStore store;
     int64_t now = kDecember2026;  // what the trainer's clock says
-    cTrainer trainer{view, store, owner.poster(), exactAnalysis(2), exactChart(2),
-                     [this] { return now; }};
+    cTrainer trainer{
+        view, store, owner.poster(), exactAnalysis(2), exactChart(2), [this] { return now; }};
 
 private:
     const Game* m_game = &jacks;
@@ -608,11 +608,11 @@ TEST_F(TrainerTest, LogsAHoldWorthLessThanTheBestWithItsTableAndTime) {
 
     const std::vector<Mistake> logged = trainer.mistakes();
     ASSERT_EQ(logged.size(), 2u);
-    EXPECT_EQ(logged[1], (Mistake{{kGameJacksOrBetter, "Standard", handOf(kPairOfKings), kMaxBets,
-                                   0b00001},
-                                  kKings,
-                                  cost,
-                                  kDecember2026}));
+    EXPECT_EQ(logged[1],
+              (Mistake{{kGameJacksOrBetter, "Standard", handOf(kPairOfKings), kMaxBets, 0b00001},
+                       kKings,
+                       cost,
+                       kDecember2026}));
     EXPECT_EQ(logged[0].hand.tableName, casino85.name()) << "newest first";
     EXPECT_EQ(logged[0].hand.bets, (HandBets{1, 2, 0}));
     EXPECT_EQ(logged[0].time, kDecember2026 + 90);
@@ -645,8 +645,8 @@ TEST_F(TrainerTest, TheMistakeLogLastsFromRunToRunUntilAReset) {
 
     trainer.resetStatistics();
     EXPECT_TRUE(trainer.mistakes().empty());
-    const cTrainer afterReset(nextView, store, nextOwner.poster(), exactAnalysis(1),
-                              exactChart(1), stoppedClock);
+    const cTrainer afterReset(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1),
+                              stoppedClock);
     EXPECT_TRUE(afterReset.mistakes().empty());
 }
 
@@ -662,7 +662,8 @@ TEST_F(TrainerTest, FiguresAndTheAlertOptionLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1),
+                  stoppedClock);
     EXPECT_TRUE(next.errorAlert()) << "known before begin";
     EXPECT_EQ(next.alertThreshold(), 0.05);
     next.gameSelected(jacks);
@@ -711,7 +712,8 @@ TEST_F(TrainerTest, WindowPlacesAreUnknownUntilTheyAreSetAndLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1),
+                  stoppedClock);
     EXPECT_EQ(next.windowPlace(TrainerWindow::statistics), (WindowPlace{-40, 650}));
     EXPECT_EQ(next.windowPlace(TrainerWindow::analysis), std::nullopt);
     next.begin();
@@ -764,7 +766,8 @@ TEST_F(TrainerTest, ResetClearsTheStoredFiguresAndThisRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1),
+                  stoppedClock);
     next.begin();
     EXPECT_EQ(nextView.statistics.totalAllRuns.games, 0);
 }
@@ -847,7 +850,8 @@ TEST_F(TrainerTest, GamesOfAnOwnTableCountApartAndLastFromRunToRun) {
 
     PostedTasks nextOwner;
     FakeTrainerView nextView;
-    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1), stoppedClock);
+    cTrainer next(nextView, store, nextOwner.poster(), exactAnalysis(1), exactChart(1),
+                  stoppedClock);
     next.gameSelected(jacks);
     next.begin();
     ASSERT_EQ(nextView.statistics.games.size(), games.size());

@@ -76,7 +76,8 @@ struct WrittenChart {
 class TrainerWordsTest : public ::testing::Test {
 protected:
     void start(const Game& game, const WrittenChart& chart) {
-        trainer.emplace(view, store, owner.poster(), exactAnalysis(2), chart.make(), [] { return 0; });
+        trainer.emplace(view, store, owner.poster(), exactAnalysis(2), chart.make(),
+                        [] { return 0; });
         trainer->gameSelected(game);
         trainer->begin();
     }

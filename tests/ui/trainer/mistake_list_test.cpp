@@ -52,9 +52,9 @@ private slots:
         const auto* list = findControl<QTableView>(window, "mistakeList");
         QVERIFY(list->isVisible());
         QCOMPARE(list->model()->rowCount(), 2);
-        QCOMPARE(rowTexts(*list->model(), 0),
-                 (QStringList{"Jacks or Better (8/5 casino)", "K♥ K♦ 5♣ 7♠ 9♥", "K♥", "K♥ K♦",
-                              "3.46"}));
+        QCOMPARE(
+            rowTexts(*list->model(), 0),
+            (QStringList{"Jacks or Better (8/5 casino)", "K♥ K♦ 5♣ 7♠ 9♥", "K♥", "K♥ K♦", "3.46"}));
         QCOMPARE(rowTexts(*list->model(), 1),
                  (QStringList{"Deuces Wild", "2♦ wild A♠ 7♦ 9♣ J♥", "A♠", "2♦ wild", "<0.01"}));
 
@@ -73,8 +73,9 @@ private slots:
         MistakeTableModel mistakes;
         mistakes.setMistakes({kKingKept, kAceKept});
         std::vector<Mistake> opened;
-        StatisticsWindow window(nullptr, figures, mistakes, [] {},
-                                [&](const Mistake& mistake) { opened.push_back(mistake); });
+        StatisticsWindow window(
+            nullptr, figures, mistakes, [] {},
+            [&](const Mistake& mistake) { opened.push_back(mistake); });
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(findControl(&window, "cmdMistakes"), Qt::LeftButton);
@@ -82,6 +83,9 @@ private slots:
         QVERIFY(findControl<QLabel>(&window, "lblMistakes")->text().contains("double-click"));
 
         const QRect second = list->visualRect(mistakes.index(1, MistakeTableModel::costColumn));
+        // A double-click: the first click's press and release, then the second's.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+        QVERIFY(opened.empty());
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(opened, std::vector<Mistake>{kAceKept});
 
