@@ -25,7 +25,7 @@ Deal randomDeal(const Game& game, const RandomWords& random);
 // the margin alone. Nothing when all 32 are worth the same: there is no wrong hold.
 std::optional<double> decisionMargin(std::span<const HoldValue, 32> holds);
 
-// The deals sampled before a search gives up: about half a second of work.
+// The deals sampled before a search gives up: a few tenths of a second of work.
 inline constexpr int64_t kCloseCallDealLimit = 100'000;
 
 struct CloseCallQuery {
