@@ -175,6 +175,20 @@ TEST_F(DrillTest, ACloseCallIsSearchedOnTheWorkerAndDealtOnTheOwnersThread) {
     EXPECT_LT(runnerUp->lossAgainstBest / 15, 0.02);
 }
 
+TEST_F(DrillTest, ASearchThatFindsNoCloseCallGivesUpAndSaysSo) {
+    // Jacks or Better has hardly a deal whose two best holds are this close.
+    const std::unique_ptr<cDrill> drill = makeDrill({1, 1, 1});
+    drill->setCloseCallMargin(0);
+    EXPECT_EQ(drill->closeCallMargin(), cDrill::kMinMargin);
+    drill->setSource(DrillSource::closeCalls);
+    m_tasks.runUntil([&] { return drill->stage() != cDrill::Stage::searching; });
+    EXPECT_EQ(drill->stage(), cDrill::Stage::noHand);
+    EXPECT_FALSE(drill->hand());
+    EXPECT_EQ(drill->message(),
+              "No close call under 0.0001 credits per credit came up in 100,000 deals: try a "
+              "larger margin.");
+}
+
 TEST_F(DrillTest, AHandWaitsForTheTablesAndANewTableDealsAnew) {
     cDrill drill(m_tasks.poster(), [this] { return m_generator(); }, {});
     EXPECT_EQ(drill.stage(), cDrill::Stage::noGame);
