@@ -1,5 +1,5 @@
-// The drill panel played by keys: 1 to 5 hold cards, Enter checks and shows every hold with the
-// verdict, Enter again deals the next hand with its values hidden.
+// The drill panel played by keys and clicks: 1 to 5 or a click on a card hold it, Enter checks and
+// shows every hold with the verdict, Enter again deals the next hand with its values hidden.
 
 #include <QLabel>
 #include <QRadioButton>
@@ -71,7 +71,8 @@ private slots:
         QTest::keyClick(&panel, Qt::Key_Enter);  // the next hand, its values hidden
         QVERIFY(table->isHidden());
         QCOMPARE(cards->heldMask(), 0);
-        QTest::keyClick(&panel, Qt::Key_5);
+        QTest::mouseClick(cards, Qt::LeftButton, {}, cards->cardRect(4).center());
+        QCOMPARE(cards->heldMask(), 0b10000);
         QTest::keyClick(&panel, Qt::Key_Return);
         QVERIFY(table->isVisible());
         QCOMPARE(model->index(model->playerRow(), HoldTableModel::holdColumn)
