@@ -93,8 +93,12 @@ DrillPanel::DrillPanel(QWidget* parent, cDrill::MistakeLog mistakes, RandomWords
     m_check->setObjectName("cmdCheck");
     m_next = new QPushButton("Next", this);
     m_next->setObjectName("cmdNext");
-    for (QPushButton* button : {m_check, m_next})
+    for (QPushButton* button : {m_check, m_next}) {
         button->setFocusPolicy(Qt::NoFocus);
+        // Check is off between Check and Next: the button says so.
+        button->setStyleSheet(QString("QPushButton:disabled { color: %1; border-color: %1; }")
+                                  .arg(trainer_style::kStripe.lighter(220).name()));
+    }
     m_score =
         makeLabel(this, "lblScore", trainer_style::font(13, true), trainer_style::kYellow, {});
     auto* buttonRow = new QHBoxLayout;
