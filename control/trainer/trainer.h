@@ -99,7 +99,8 @@ private:
         Deal dealt{};
         uint8_t heldMask = 0;
         HandBets bets{};
-        int64_t time = 0;  // when it was drawn
+        int64_t time = 0;        // when it was drawn
+        int64_t creditsWon = 0;  // by the hands in play
     };
 
     // The values kept between runs, read on first use rather than during start-up.

@@ -112,7 +112,7 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     connect(m_runs, &QButtonGroup::idClicked, this,
             [this](int run) { m_model.setRun(static_cast<Run>(run)); });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { showFinalHands(); });
+            [this] { showRow(); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { followFigures(); });
     connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { followFigures(); });
     connect(&m_mistakes, &QAbstractItemModel::modelReset, this, [this] { followMistakes(); });
@@ -130,6 +130,9 @@ QWidget* StatisticsWindow::makeFiguresPage() {
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    m_swing = makeLabel(page, "lblSwing", trainer_style::font(13), trainer_style::kWhite, {});
+    m_swing->setWordWrap(true);
 
     m_handsTitle =
         makeLabel(page, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
@@ -157,6 +160,7 @@ QWidget* StatisticsWindow::makeFiguresPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(m_table);
+    layout->addWidget(m_swing);
     layout->addWidget(m_handsTitle);
     layout->addLayout(bottom);
     return page;
@@ -219,7 +223,13 @@ void StatisticsWindow::followFigures() {
     fitFigures();
     if (!m_table->currentIndex().isValid())
         m_table->setCurrentIndex(m_model.index(0, 0));
-    showFinalHands();
+    showRow();
+}
+
+void StatisticsWindow::showRow() {
+    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+    m_swing->setText(m_model.rowName(row) + ": " + m_model.swingText(row));
+    showFinalHands(row);
 }
 
 void StatisticsWindow::fitFigures() {
@@ -233,10 +243,10 @@ void StatisticsWindow::fitFigures() {
         m_table,
         {gameColumn, 54, 58, 58, 62, 70, 84, 84, 54, 78, longRunColumnWidth(m_table, m_model)},
         rows);
+    m_swing->setFixedWidth(m_table->width());
 }
 
-void StatisticsWindow::showFinalHands() {
-    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+void StatisticsWindow::showFinalHands(int row) {
     const std::vector<StatisticsTableModel::HandCount> hands = m_model.finalHands(row);
     m_handsTitle->setText(row == m_model.totalRow() ? QString("Final hands: choose a game above")
                                                     : "Final hands: " + m_model.rowName(row));
