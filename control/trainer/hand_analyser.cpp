@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "control/trainer/deal_analysis.h"
-#include "control/trainer/hand_analyser_input.h"
 #include "control/trainer/hold_naming.h"
 #include "core/dealer.h"
 #include "pay/standard_games.h"
@@ -126,8 +125,8 @@ void HandAnalyser::giveBack(size_t slot) {
     publish();
 }
 
-std::optional<std::string> HandAnalyser::type(std::string_view text) {
-    const TypedHand typed = readTypedHand(text, *m_game);
+std::optional<std::string> HandAnalyser::type(std::string_view text, Typing typing) {
+    const TypedHand typed = readTypedHand(text, *m_game, typing);
     if (typed.problem)
         return typed.problem;
     std::array<int16_t, 5> slots = kNoCards;
@@ -219,7 +218,7 @@ HandAnalyserReport HandAnalyser::report() const {
         report.tableNames.push_back(table.name());
     report.table = m_table;
     report.bets = m_bets;
-    report.slots = m_slots;
+    report.cards = m_slots;
     report.note = m_note;
     if (!fiveCards())
         report.stage = HandAnalyserReport::Stage::picking;

@@ -18,6 +18,7 @@
 #include "analysis/game_analyst.h"
 #include "analysis/strategy/chart_worker.h"
 #include "control/game_view.h"
+#include "control/trainer/hand_analyser_input.h"
 #include "control/trainer_view.h"
 #include "pay/pay_table.h"
 
@@ -34,7 +35,7 @@ struct HandAnalyserReport {
     std::vector<std::string> tableNames;  // "Standard", then the player's own tables of the game
     size_t table = 0;                     // the chosen one, an index in tableNames
     HandBets bets{};                      // credits on each of the three hands
-    std::array<int16_t, 5> slots{};       // the picked cards; kEmptySlot where there is none
+    std::array<int16_t, 5> cards{};       // the picked cards; kEmptySlot where there is none
     std::string note;                     // something the player should know, or empty
     Stage stage = Stage::picking;
     // For the hold table (ready): the holds best first, named, the studied hand's hold as the
@@ -97,8 +98,8 @@ public:
     // Empties the slot.
     void giveBack(size_t slot);
     // The typed hand in place of the cards; the problem of the text, changing nothing, when it is
-    // not part of a hand of the game.
-    std::optional<std::string> type(std::string_view text);
+    // not part of a hand of the game (see readTypedHand).
+    std::optional<std::string> type(std::string_view text, Typing typing = Typing::finished);
     void clear();
     // Five different cards of the game's deck at random.
     void deal();
@@ -116,7 +117,7 @@ private:
     void workerNews();
     void wantWork();
     void setGame(const GameInfo& game);
-    void setCards(const std::array<int16_t, 5>& slots);
+    void setCards(const std::array<int16_t, 5>& cards);
     bool fiveCards() const;
     const PayTable& table() const { return m_tables[m_table]; }
     HandAnalyserReport report() const;

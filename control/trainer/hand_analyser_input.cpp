@@ -17,9 +17,14 @@ std::string quoted(std::string_view token) {
     return "\u201c" + std::string(token) + "\u201d";
 }
 
+// A rank without its suit yet.
+bool isRankBegun(std::string_view token) {
+    return token == "10" || (token.size() == 1 && cardOfName(std::string(token) + "s"));
+}
+
 }  // namespace
 
-TypedHand readTypedHand(std::string_view text, const GameInfo& game) {
+TypedHand readTypedHand(std::string_view text, const GameInfo& game, Typing typing) {
     TypedHand hand;
     size_t begin = text.find_first_not_of(kSeparators);
     while (begin != std::string_view::npos) {
@@ -27,6 +32,9 @@ TypedHand readTypedHand(std::string_view text, const GameInfo& game) {
         const std::string_view token = text.substr(begin, end - begin);
         begin = text.find_first_not_of(kSeparators, end);
 
+        const bool last = begin == std::string_view::npos && end == text.size();
+        if (last && typing == Typing::underWay && isRankBegun(token))
+            break;
         const std::optional<int16_t> card = cardOfName(token);
         if (!card)
             return problem(quoted(token) + " is not a card.");

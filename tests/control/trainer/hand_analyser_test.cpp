@@ -140,7 +140,7 @@ TEST_F(HandAnalyserTest, AnotherGameKeepsTheCardsOfItsDeckAndTakesItsStandardTab
     analyser.chooseGame(deucesWild);
     const std::array<int16_t, 5> kept{kEmptySlot, cardCode("As"), kEmptySlot, cardCode("Kd"),
                                       cardCode("3c")};
-    EXPECT_EQ(view.shown.slots, kept);
+    EXPECT_EQ(view.shown.cards, kept);
     EXPECT_EQ(view.shown.game, &deucesWild);
     EXPECT_EQ(view.shown.tableNames, std::vector<std::string>{"Standard"});
     EXPECT_EQ(view.shown.table, 0u);
@@ -148,7 +148,7 @@ TEST_F(HandAnalyserTest, AnotherGameKeepsTheCardsOfItsDeckAndTakesItsStandardTab
 
     // The next card picked fills the first empty place.
     ASSERT_TRUE(analyser.pick(cardCode("2h")));
-    EXPECT_EQ(view.shown.slots[0], cardCode("2h"));
+    EXPECT_EQ(view.shown.cards[0], cardCode("2h"));
 }
 
 TEST_F(HandAnalyserTest, AStudiedHandOpensOnItsGameTableBetsCardsAndHold) {
@@ -196,20 +196,20 @@ TEST_F(HandAnalyserTest, ACardIsPickedOnceFromTheGamesDeckIntoFivePlaces) {
     for (std::string_view card : {"Ks", "Qs", "Js", "Ts"})
         ASSERT_TRUE(analyser.pick(cardCode(card)));
     EXPECT_FALSE(analyser.pick(cardCode("9s"))) << "a sixth card";
-    EXPECT_EQ(view.shown.slots, slotsOf("As Ks Qs Js Ts"));
+    EXPECT_EQ(view.shown.cards, slotsOf("As Ks Qs Js Ts"));
 
     analyser.giveBack(2);
-    EXPECT_EQ(view.shown.slots[2], kEmptySlot);
+    EXPECT_EQ(view.shown.cards[2], kEmptySlot);
     EXPECT_EQ(view.shown.stage, Stage::picking);
     ASSERT_TRUE(analyser.pick(cardCode("9s")));
-    EXPECT_EQ(view.shown.slots, slotsOf("As Ks 9s Js Ts"));
+    EXPECT_EQ(view.shown.cards, slotsOf("As Ks 9s Js Ts"));
 }
 
 TEST_F(HandAnalyserTest, ARandomDealIsFiveDifferentCardsOfTheDeckDrawnByTheGivenSource) {
     analyser.chooseGame(doubleJoker);
     nextRandom = 52;  // the first card drawn is the 53rd of the deck: the first joker
     analyser.deal();
-    const std::array<int16_t, 5> dealt = view.shown.slots;
+    const std::array<int16_t, 5> dealt = view.shown.cards;
     EXPECT_EQ(dealt[0], kFirstJokerCode);
     for (size_t position = 0; position < dealt.size(); ++position) {
         EXPECT_GE(dealt[position], 0);
@@ -236,6 +236,7 @@ TEST(TypedHandTest, ReadsCardNamesAndSaysWhatIsWrongWithTheText) {
         std::string_view text;
         std::vector<int16_t> cards;
         std::string problem;
+        Typing typing = Typing::finished;
     } cases[] = {
         {&jacks,
          "As Ks Qs Js Ts",
@@ -253,9 +254,9 @@ TEST(TypedHandTest, ReadsCardNamesAndSaysWhatIsWrongWithTheText) {
          {},
          "Too many cards: \u201c9s\u201d is a sixth; a hand has five."},
     };
-    for (const auto& [game, text, cards, problem] : cases) {
+    for (const auto& [game, text, cards, problem, typing] : cases) {
         SCOPED_TRACE(text);
-        const TypedHand typed = readTypedHand(text, *game);
+        const TypedHand typed = readTypedHand(text, *game, typing);
         EXPECT_EQ(typed.cards, cards);
         EXPECT_EQ(typed.problem.value_or(""), problem);
     }
