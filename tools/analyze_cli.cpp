@@ -45,7 +45,8 @@ constexpr int kStreamFailed = 1;
 constexpr int64_t kMaxGames = 100'000'000;
 // A line of hands on standard input: five card codes, each short even with leading zeros. The
 // cut of a longer code is all that its error message quotes.
-constexpr WordLimits kHandLine{5, 16};
+// One word beyond a hand, so that a message can name the first card too many.
+constexpr WordLimits kHandLine{6, 16};
 
 // Bad input. The message is kept whole, with any NUL byte of the input it quotes, until it is
 // shown escaped; what() would end at the first NUL.
@@ -208,9 +209,14 @@ struct WrittenHand {
 };
 
 WrittenHand handOf(const std::vector<std::string>& texts, const Game& game) {
-    if (texts.size() != 5) {
-        throw UsageError("needs five card codes, got " + std::to_string(texts.size()));
+    if (texts.empty())
+        throw UsageError("needs five card codes, got none");
+    if (texts.size() > 5) {
+        throw UsageError("needs five card codes, got " + std::to_string(texts.size()) + ": '" +
+                         texts[5] + "' is one too many");
     }
+    if (texts.size() < 5)
+        throw UsageError("needs five card codes, got " + std::to_string(texts.size()));
     WrittenHand hand;
     for (size_t i = 0; i < hand.cards.size(); ++i) {
         const WrittenCard card = cardOf(texts[i], game);
@@ -239,7 +245,8 @@ int finishOutput(std::ostream& out, std::ostream& err) {
 WrittenHand handOf(const LineWords& line, const Game& game) {
     switch (line.outcome) {
         case LineWords::Outcome::TooManyWords:
-            throw UsageError("needs five card codes, got more than five");
+            throw UsageError("needs five card codes, got more than five: '" + line.words[5] +
+                             "' is one too many");
         case LineWords::Outcome::LongWord:
             throw UsageError("bad card code '" + line.words.back() + "...'");
         default:

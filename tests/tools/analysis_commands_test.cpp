@@ -108,16 +108,18 @@ TEST(HoldsCommandTest, NamesTheLineOfABadHandAfterTheGoodOnesBeforeIt) {
     const std::string first = "44 45 10 21 3\n";
     for (const Case& c :
          {Case{first + "1 2 3\n", "line 2: needs five card codes, got 3"},
-          Case{first + "\n", "line 2: needs five card codes, got 0"},
+          Case{first + "\n", "line 2: needs five card codes, got none"},
           Case{first + "44 45 10 21 x3\n", "line 2: bad card code 'x3'"},
           Case{first + "As Ah Ks Kh Qx\n", "line 2: bad card code 'Qx'"},
-          Case{first + "As Ah Ks Kh 3s Qs\n", "line 2: needs five card codes, got more than five"},
+          Case{first + "As Ah Ks Kh 3s Qs\n",
+               "line 2: needs five card codes, got 6: 'Qs' is one too many"},
           Case{first + "As Ah Ks Kh AS\n", "line 2: card AS is given twice"},
           Case{first + "As Ah Ks Kh Jk\n", "line 2: card Jk is outside"},
           Case{first + "44 45 10 21 52\n", "line 2: card code 52 is outside"},
-          Case{first + "1 2 3 4 5 6\n", "line 2: needs five card codes, got more than five"},
-          Case{first + "1 2 3 4 5" + std::string(1'000'000, ' ') + "6",
-               "line 2: needs five card codes, got more than five"},
+          Case{first + "1 2 3 4 5 6 7\n",
+               "line 2: needs five card codes, got more than five: '6' is one too many"},
+          Case{first + "1 2 3 4 5" + std::string(1'000'000, ' ') + "6 7",
+               "line 2: needs five card codes, got more than five: '6' is one too many"},
           // A code too long to be one is quoted by its start only.
           Case{first + "1 2 3 4 " + std::string(1'000'000, '7') + "\n",
                "line 2: bad card code '7777777777777777...'\n"},
