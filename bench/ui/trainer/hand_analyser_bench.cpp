@@ -59,6 +59,8 @@ void fifthCardToHolds(benchmark::State& state, int32_t variant) {
         if (holds->model()->rowCount() != 32)
             state.SkipWithError("the holds did not show");
     }
+    // What the analyser holds while its window is open, besides the chart.
+    state.counters["tablesMB"] = static_cast<double>(analyser.choice().tables->memoryBytes()) / 1e6;
 }
 
 void BM_HandAnalyserFifthCardToHolds_JacksOrBetter(benchmark::State& state) {
