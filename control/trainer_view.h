@@ -106,6 +106,17 @@ struct StrategyReport {
     std::string bestPlayNote;
 };
 
+// The games whose hold's spread was valued with the hold: what they won, what the holds would win
+// on average and the variance of that win, all over the same games.
+struct SwingFigures {
+    int64_t games = 0;
+    int64_t creditsWon = 0;
+    double expectedWin = 0;
+    double winVariance = 0;  // in credits squared
+
+    bool operator==(const SwingFigures&) const = default;
+};
+
 // What a player's games came to, for one game or for all games.
 struct PlayFigures {
     int64_t games = 0;
@@ -121,6 +132,8 @@ struct PlayFigures {
     // How many final hands of each name came up, in pay-table order, the losing hands last with
     // an empty name. Only in the figures of one game.
     std::vector<std::pair<std::string_view, int64_t>> finalHands;
+    // The valued games counted since the spread of their holds is kept.
+    SwingFigures swing;
 
     // Credits won per credit bet; nothing before a credit is bet.
     std::optional<double> actualReturn() const {

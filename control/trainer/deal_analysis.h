@@ -24,6 +24,9 @@ uint8_t heldMaskOf(const HoldFlags& discard);
 // bets on the table make of it when the table pays the royal more at five credits.
 PerClass payForBets(const PayTable& table, const HandBets& bets);
 
+// What a final hand of each class wins on one hand bet `bet` credits (0 for no bet).
+PerClass payForBet(const PayTable& table, int bet);
+
 class cDealAnalysis {
 public:
     // Values every hold of five different codes of the tables' game for the bets (at least one
@@ -52,12 +55,18 @@ public:
     // The 32 holds, best first, for the bets.
     std::vector<HoldRow> rows() const;
 
+    // The variance of what the hands in play win together, in credits squared, when they are
+    // drawn to keeping heldMask: each hand draws from a deck of its own, so given the hold the
+    // hands are independent and their variances add.
+    double winVariance(uint8_t heldMask) const;
+
 private:
     HoldRow rowOf(const HoldValue& value) const;
     // The hold is worth exactly less than the best hold.
     bool worseThanBest(const HoldValue& value) const;
 
     int m_totalBet;
+    std::array<PerClass, std::tuple_size_v<HandBets>> m_handPay{};  // by hand, payForBet of its bet
     std::array<HoldValue, 32> m_ranked{};
     std::array<uint8_t, 32> m_rankOf{};  // by mask
 };

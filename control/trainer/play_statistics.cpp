@@ -19,6 +19,8 @@ PlayFigures playFigures(const GameFigures& figures) {
     play.bestExpectedWin = figures.bestExpectedWin;
     play.errors = figures.errors;
     play.errorCost = figures.errorCost;
+    play.swing = {figures.swingGames, figures.swingCreditsWon, figures.swingExpectedWin,
+                  figures.swingWinVariance};
     return play;
 }
 
@@ -82,6 +84,10 @@ GameFigures& GameFigures::operator+=(const GameFigures& other) {
     errorCost = saturatingSum(errorCost, other.errorCost);
     for (size_t payClass = 0; payClass < finalHands.size(); ++payClass)
         finalHands[payClass] = saturatingSum(finalHands[payClass], other.finalHands[payClass]);
+    swingGames = saturatingSum(swingGames, other.swingGames);
+    swingCreditsWon = saturatingSum(swingCreditsWon, other.swingCreditsWon);
+    swingExpectedWin = saturatingSum(swingExpectedWin, other.swingExpectedWin);
+    swingWinVariance = saturatingSum(swingWinVariance, other.swingWinVariance);
     return *this;
 }
 
@@ -97,15 +103,19 @@ GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets, const 
         ++figures.finalHands[indexOf(finals[hand])];
     }
     if (hold)
-        figures += figuresOfHold(figures.creditsBet, *hold);
+        figures += figuresOfHold(figures.creditsBet, figures.creditsWon, *hold);
     return figures;
 }
 
-GameFigures figuresOfHold(int64_t creditsBet, const HoldVerdict& hold) {
+GameFigures figuresOfHold(int64_t creditsBet, int64_t creditsWon, const HoldVerdict& hold) {
     GameFigures figures;
     figures.creditsBetValued = creditsBet;
     figures.expectedWin = hold.expectedWin;
     figures.bestExpectedWin = hold.bestExpectedWin;
+    figures.swingGames = 1;
+    figures.swingCreditsWon = creditsWon;
+    figures.swingExpectedWin = hold.expectedWin;
+    figures.swingWinVariance = hold.winVariance;
     if (hold.error) {
         figures.errors = 1;
         figures.errorCost = hold.cost;

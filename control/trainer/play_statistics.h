@@ -32,6 +32,12 @@ struct GameFigures {
     int64_t errors = 0;
     double errorCost = 0;  // credits, for the bets of the games with an error
     PerClass finalHands{};
+    // The valued games since the spread of their holds is kept, apart so that they compare like
+    // with like: figures stored before it was kept lack it. See SwingFigures.
+    int64_t swingGames = 0;
+    int64_t swingCreditsWon = 0;
+    double swingExpectedWin = 0;
+    double swingWinVariance = 0;
 
     // Figure by figure; a sum beyond what a figure can hold stays at the largest it can.
     GameFigures& operator+=(const GameFigures& other);
@@ -44,6 +50,7 @@ struct HoldVerdict {
     bool error = false;          // worth less than the best hold
     double cost = 0;             // credits the difference cost on average; 0 unless an error
     double bestExpectedWin = 0;  // the best hold's value per credit times the total bet
+    double winVariance = 0;      // of what the hands in play win drawn to the hold, credits squared
 };
 
 // The figures of one game played: hands in play are those with a bet above 0, and each of them
@@ -51,9 +58,10 @@ struct HoldVerdict {
 GameFigures figuresOfGame(const FinalHands& finals, const HandBets& bets, const HandWins& wins,
                           const std::optional<HoldVerdict>& hold);
 
-// The figures of a game's hold alone, valued for the credits bet on the game: what figuresOfGame
-// adds for it, and what a game counted before its hold could be valued adds once it is.
-GameFigures figuresOfHold(int64_t creditsBet, const HoldVerdict& hold);
+// The figures of a game's hold alone, valued for the credits bet on the game, which won
+// creditsWon: what figuresOfGame adds for it, and what a game counted before its hold could be
+// valued adds once it is.
+GameFigures figuresOfHold(int64_t creditsBet, int64_t creditsWon, const HoldVerdict& hold);
 
 using EveryGame = std::array<GameFigures, kGames.size()>;
 

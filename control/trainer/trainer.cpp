@@ -13,7 +13,7 @@ namespace {
 HoldVerdict verdictOf(const cDealAnalysis& analysis, uint8_t heldMask) {
     const HoldRow row = analysis.row(heldMask);
     return {row.expectedWin, analysis.isError(heldMask), row.lossAgainstBest,
-            analysis.row(analysis.best().heldMask).expectedWin};
+            analysis.row(analysis.best().heldMask).expectedWin, analysis.winVariance(heldMask)};
 }
 
 // The row of the statistics a game played by the table counts in.
@@ -152,10 +152,12 @@ void cTrainer::drawn(const FinalHands& finals, const HandBets& bets, const HandW
     }
     if (!m_game)
         return;
-    stored().statistics.add(*m_game, figuresOfGame(finals, bets, wins, verdict),
-                            statisticsRow(*m_table));
-    if (unvalued)
+    const GameFigures played = figuresOfGame(finals, bets, wins, verdict);
+    stored().statistics.add(*m_game, played, statisticsRow(*m_table));
+    if (unvalued) {
+        unvalued->creditsWon = played.creditsWon;
         m_unvalued.push_back(*unvalued);
+    }
     publishAnalysis();
     publishStatistics();
     save();
@@ -277,7 +279,7 @@ bool cTrainer::valueDrawnHands() {
         const cDealAnalysis analysis(*tables, hand.dealt, hand.table, hand.bets);
         stored().statistics.add(hand.game,
                                 figuresOfHold(hand.bets[0] + hand.bets[1] + hand.bets[2],
-                                              verdictOf(analysis, hand.heldMask)),
+                                              hand.creditsWon, verdictOf(analysis, hand.heldMask)),
                                 statisticsRow(hand.table));
         return true;
     });

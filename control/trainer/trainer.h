@@ -90,6 +90,7 @@ private:
         Deal dealt{};
         uint8_t heldMask = 0;
         HandBets bets{};
+        int64_t creditsWon = 0;  // by the hands in play
     };
 
     // The values kept between runs, read on first use rather than during start-up.

@@ -23,18 +23,22 @@ struct AmountKey {
     double GameFigures::*figure;
 };
 
-constexpr std::array<CountKey, 5> kCountKeys{{
+constexpr std::array<CountKey, 7> kCountKeys{{
     {"games", &GameFigures::games},
     {"credits bet", &GameFigures::creditsBet},
     {"credits won", &GameFigures::creditsWon},
     {"credits bet on valued holds", &GameFigures::creditsBetValued},
     {"errors", &GameFigures::errors},
+    {"games with variance", &GameFigures::swingGames},
+    {"credits won with variance", &GameFigures::swingCreditsWon},
 }};
 constexpr std::string_view kBestExpectedWin = "best expected win";
-constexpr std::array<AmountKey, 3> kAmountKeys{{
+constexpr std::array<AmountKey, 5> kAmountKeys{{
     {"expected win", &GameFigures::expectedWin},
     {kBestExpectedWin, &GameFigures::bestExpectedWin},
     {"error cost", &GameFigures::errorCost},
+    {"expected win with variance", &GameFigures::swingExpectedWin},
+    {"win variance", &GameFigures::swingWinVariance},
 }};
 constexpr std::string_view kFinalHand = "final ";
 constexpr std::string_view kLosingHands = "losing hands";

@@ -34,7 +34,9 @@ void appendOptionTexts(const TrainerOptions& options, std::vector<SettingText>& 
 
 // The stored figures of every game, in the order of kGames. A figure that is absent, not a
 // number or negative reads as 0, and the others keep their values; but the best holds' expected
-// win, absent from figures stored before it was kept, is worked out from the others.
+// win, absent from figures stored before it was kept, is worked out from the others. The figures
+// of the games counted with their holds' spread read as 0 in figures stored before it was kept:
+// those games are counted from then on.
 EveryGame readStoredFigures(const ISettingsStore& store);
 
 // Appends the texts of one game's figures, each under its key.

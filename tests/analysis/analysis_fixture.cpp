@@ -42,35 +42,39 @@ void forEveryDraw(const std::vector<int16_t>& deck, int count, Visit&& visit) {
 
 }  // namespace
 
-std::vector<ReferenceHold> referenceHolds(const Game& game, const Deal& dealt) {
+void forEveryFinalHand(const Game& game, const Deal& dealt, uint8_t heldMask,
+                       const std::function<void(PayClass)>& visit) {
     cHandEvaluator evaluator;
     evaluator.HE_Initialize();
-    const cCashier cashier;
     std::vector<int16_t> deck;
     for (int16_t code = 0; code <= game.deckMax(); ++code) {
         if (std::find(dealt.begin(), dealt.end(), code) == dealt.end())
             deck.push_back(code);
     }
+    std::vector<int16_t> kept;
+    for (int position = 0; position < 5; ++position) {
+        if (heldMask >> position & 1)
+            kept.push_back(dealt[position]);
+    }
+    forEveryDraw(deck, 5 - static_cast<int>(kept.size()), [&](const std::vector<int16_t>& drawn) {
+        std::array<int16_t, 5> hand{};
+        std::copy(kept.begin(), kept.end(), hand.begin());
+        std::copy(drawn.begin(), drawn.end(), hand.begin() + kept.size());
+        visit(evaluator.evaluateHand(hand, game));
+    });
+}
 
+std::vector<ReferenceHold> referenceHolds(const Game& game, const Deal& dealt) {
+    const cCashier cashier;
     std::vector<ReferenceHold> holds;
     for (int mask = 0; mask < 32; ++mask) {
         ReferenceHold hold;
         hold.heldMask = static_cast<uint8_t>(mask);
-        std::vector<int16_t> kept;
-        for (int position = 0; position < 5; ++position) {
-            if (mask >> position & 1)
-                kept.push_back(dealt[position]);
-        }
-        forEveryDraw(deck, 5 - static_cast<int>(kept.size()),
-                     [&](const std::vector<int16_t>& drawn) {
-                         std::array<int16_t, 5> hand{};
-                         std::copy(kept.begin(), kept.end(), hand.begin());
-                         std::copy(drawn.begin(), drawn.end(), hand.begin() + kept.size());
-                         const PayClass payClass = evaluator.evaluateHand(hand, game);
-                         hold.totalPay += cashier.payout(payClass, 1, game);
-                         ++hold.drawCount;
-                         ++hold.outcomes[handName(game.handOf(payClass))];
-                     });
+        forEveryFinalHand(game, dealt, hold.heldMask, [&](PayClass payClass) {
+            hold.totalPay += cashier.payout(payClass, 1, game);
+            ++hold.drawCount;
+            ++hold.outcomes[handName(game.handOf(payClass))];
+        });
         holds.push_back(hold);
     }
     std::sort(holds.begin(), holds.end(), [](const ReferenceHold& a, const ReferenceHold& b) {

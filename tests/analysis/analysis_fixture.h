@@ -3,6 +3,7 @@
 // The tables of each game, built once per test program and shared by its tests, and a
 // slow reference that values holds by playing out every draw.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -14,6 +15,11 @@
 
 // The tables of the game, built on first use.
 const GameTables& tablesOf(const GameInfo& game);
+
+// Calls visit with the pay class of the final hand of every draw to the hold (bit p = position p
+// kept) of the deal, each possible draw once, named by an evaluator of its own.
+void forEveryFinalHand(const Game& game, const Deal& dealt, uint8_t heldMask,
+                       const std::function<void(PayClass)>& visit);
 
 // A hold valued by enumerating every draw and naming every final hand through an evaluator
 // front and cashier of its own: what the analysis must agree with.

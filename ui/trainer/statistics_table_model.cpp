@@ -3,6 +3,7 @@
 #include <QFont>
 #include <algorithm>
 
+#include "control/trainer/swing_words.h"
 #include "ui/trainer/trainer_numbers.h"
 #include "ui/trainer/trainer_style.h"
 
@@ -49,6 +50,10 @@ QString StatisticsTableModel::rowName(int row) const {
     return m_rows.at(row).name;
 }
 
+QString StatisticsTableModel::swingText(int row) const {
+    return QString::fromStdString(swingWords(m_rows.at(row).runs[runIndex()].swing));
+}
+
 std::vector<StatisticsTableModel::HandCount> StatisticsTableModel::finalHands(int row) const {
     const auto& [thisRun, allRuns] = m_rows.at(row).finalHands;
     std::vector<HandCount> hands;
@@ -73,7 +78,7 @@ int StatisticsTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString StatisticsTableModel::cellText(const Row& row, int column) const {
-    const size_t run = m_run == Run::thisRun ? 0 : 1;
+    const size_t run = runIndex();
     const PlayFigures& figures = row.runs[run];
     switch (column) {
         case gameColumn:

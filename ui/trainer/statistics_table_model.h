@@ -48,6 +48,9 @@ public:
     // The game's name of a row; "All games" for the total.
     QString rowName(int row) const;
 
+    // The games of a row against the average of the player's holds, in words, for the run shown.
+    QString swingText(int row) const;
+
     // The final hands of the game of a row, in pay-table order, with the losing hands last;
     // empty for the total row.
     std::vector<HandCount> finalHands(int row) const;
@@ -67,6 +70,8 @@ private:
     };
 
     QString cellText(const Row& row, int column) const;
+    // The index in a row's runs of the run shown.
+    size_t runIndex() const { return m_run == Run::thisRun ? 0 : 1; }
 
     std::vector<Row> m_rows;
     Run m_run = Run::thisRun;

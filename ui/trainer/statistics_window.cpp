@@ -85,6 +85,9 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+    m_swing = makeLabel(this, "lblSwing", trainer_style::font(13), trainer_style::kWhite, {});
+    m_swing->setWordWrap(true);
+
     m_handsTitle =
         makeLabel(this, "lblFinalHands", trainer_style::font(14, true), trainer_style::kYellow, {});
     m_hands = new QTableWidget(0, 3, this);
@@ -112,6 +115,7 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     layout->addLayout(heading);
     layout->addWidget(trainer_style::makeGoldRule(this));
     layout->addWidget(m_table);
+    layout->addWidget(m_swing);
     layout->addWidget(m_handsTitle);
     layout->addLayout(bottom);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -119,7 +123,7 @@ StatisticsWindow::StatisticsWindow(QWidget* table, StatisticsTableModel& model,
     connect(m_runs, &QButtonGroup::idClicked, this,
             [this](int run) { m_model.setRun(static_cast<Run>(run)); });
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { showFinalHands(); });
+            [this] { showRow(); });
     connect(&m_model, &QAbstractItemModel::modelReset, this, [this] { followFigures(); });
     connect(&m_model, &QAbstractItemModel::dataChanged, this, [this] { followFigures(); });
     connect(reset, &QPushButton::clicked, this, [this] { confirmReset(); });
@@ -131,7 +135,13 @@ void StatisticsWindow::followFigures() {
     fitFigures();
     if (!m_table->currentIndex().isValid())
         m_table->setCurrentIndex(m_model.index(0, 0));
-    showFinalHands();
+    showRow();
+}
+
+void StatisticsWindow::showRow() {
+    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+    m_swing->setText(m_model.rowName(row) + ": " + m_model.swingText(row));
+    showFinalHands(row);
 }
 
 void StatisticsWindow::fitFigures() {
@@ -145,10 +155,10 @@ void StatisticsWindow::fitFigures() {
         m_table,
         {gameColumn, 54, 58, 58, 62, 70, 84, 84, 54, 78, longRunColumnWidth(m_table, m_model)},
         rows);
+    m_swing->setFixedWidth(m_table->width());
 }
 
-void StatisticsWindow::showFinalHands() {
-    const int row = m_table->currentIndex().isValid() ? m_table->currentIndex().row() : 0;
+void StatisticsWindow::showFinalHands(int row) {
     const std::vector<StatisticsTableModel::HandCount> hands = m_model.finalHands(row);
     m_handsTitle->setText(row == m_model.totalRow() ? QString("Final hands: choose a game above")
                                                     : "Final hands: " + m_model.rowName(row));

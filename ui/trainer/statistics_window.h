@@ -25,13 +25,16 @@ private:
     // Every row in view, each game's whole name too: the games played by the player's own pay
     // tables add rows of longer names.
     void fitFigures();
-    void showFinalHands();
+    // The figures of the row chosen in the table: its luck in words and its final hands.
+    void showRow();
+    void showFinalHands(int row);
     void confirmReset();
 
     std::function<void()> m_resetConfirmed;
     StatisticsTableModel& m_model;
     QButtonGroup* m_runs;
     QTableView* m_table;
+    QLabel* m_swing;
     QLabel* m_handsTitle;
     QTableWidget* m_hands;
 };

@@ -158,6 +158,36 @@ TEST_F(DealAnalysisTest, AHoldIsWorthTheSumOverTheHandsOfTheBetTimesItsValueAtTh
     }
 }
 
+// Four to the royal with a heart thrown away, of 47 cards: the ten of spades makes the royal
+// (by a table of 250 per credit, 800 at five credits), eight more spades a flush (6), three tens a
+// straight (4), twelve aces to jacks a pair that pays (1), and 23 cards nothing.
+TEST_F(DealAnalysisTest, TheHandsInPlaySpreadIndependentlyEachAtItsOwnBet) {
+    const auto variance = [](double royal, double perCredit) {
+        const double mean = (royal + perCredit * (8 * 6 + 3 * 4 + 12 * 1)) / 47;
+        const double square = (royal * royal + perCredit * perCredit * (8 * 36 + 3 * 16 + 12)) / 47;
+        return square - mean * mean;
+    };
+    const PayTable shortRoyal(s_tables->game().info(),
+                              {"Short royal", {250, 50, 25, 9, 6, 4, 3, 2, 1}, 800});
+    const double atFive = variance(4000, 5);
+    const double atOne = variance(250, 1);
+    const struct {
+        HandBets bets;
+        double expected;
+    } cases[] = {
+        {{5, 0, 0}, atFive},
+        {{1, 0, 0}, atOne},
+        {{5, 1, 0}, atFive + atOne},
+        {{0, 1, 1}, 2 * atOne},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.bets));
+        const cDealAnalysis analysis(*s_tables, handOf("As Ks Qs Js 2h"), shortRoyal, c.bets);
+        EXPECT_NEAR(analysis.winVariance(0b01111), c.expected, 1e-9 * c.expected);
+        EXPECT_EQ(analysis.winVariance(0b11111), 0) << "a hand kept whole pays alike every time";
+    }
+}
+
 TEST_F(DealAnalysisTest, RefusesNoBetAndATableOfOtherRows) {
     const Deal dealt = handOf("Kh Kd 5c 7s 9h");
     const PayTable jacks = PayTable::standard(s_tables->game().info());

@@ -49,6 +49,10 @@ void expectFigures(const PlayFigures& figures, const GameFigures& expected) {
     EXPECT_DOUBLE_EQ(figures.bestExpectedWin, expected.bestExpectedWin);
     EXPECT_EQ(figures.errors, expected.errors);
     EXPECT_DOUBLE_EQ(figures.errorCost, expected.errorCost);
+    EXPECT_EQ(figures.swing.games, expected.swingGames);
+    EXPECT_EQ(figures.swing.creditsWon, expected.swingCreditsWon);
+    EXPECT_DOUBLE_EQ(figures.swing.expectedWin, expected.swingExpectedWin);
+    EXPECT_DOUBLE_EQ(figures.swing.winVariance, expected.swingWinVariance);
 }
 
 std::optional<double> unknownReturns(int32_t) {
@@ -69,22 +73,22 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
          {twoPair, none, none},
          {1, 0, 0},
          {2, 0, 0},
-         HoldVerdict{0.75, false, 0, 0.75},
-         {1, 1, 2, 1, 0.75, 0.75, 0, 0, {}},
+         HoldVerdict{0.75, false, 0, 0.75, 2.25},
+         {1, 1, 2, 1, 0.75, 0.75, 0, 0, {}, 1, 2, 0.75, 2.25},
          {{"Two Pair", 1}}},
         {"four credits, the hold not valued",
          {jacksOrBetter, none, flush},
          {2, 1, 1},
          {2, 0, 6},
          std::nullopt,
-         {1, 4, 8, 0, 0, 0, 0, 0, {}},
+         {1, 4, 8, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0},
          {{"Jacks or Better", 1}, {"", 1}, {"Flush", 1}}},
         {"an error; a name the table does not pay is a losing hand",
          {fourOfAKind, kingsOrBetter, none},
          {5, 5, 5},
          {125, 0, 0},
-         HoldVerdict{12.5, true, 3.25, 15.75},
-         {1, 15, 125, 15, 12.5, 15.75, 1, 3.25, {}},
+         HoldVerdict{12.5, true, 3.25, 15.75, 400.0},
+         {1, 15, 125, 15, 12.5, 15.75, 1, 3.25, {}, 1, 125, 12.5, 400.0},
          {{"Four of a Kind", 1}, {"", 2}}},
     };
     for (const auto& c : cases) {
@@ -101,16 +105,17 @@ TEST(PlayStatisticsTest, OneGameCountsTheHandsInPlayAndItsValuedHold) {
 
 TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
     EveryGame before{};
-    before[gameIndex(jacks.info())] = {10, 50, 40, 45, 44.0, 45.5, 2, 1.5, {}};
+    // Four of the ten games counted since the spread of their holds is kept.
+    before[gameIndex(jacks.info())] = {10, 50, 40, 45, 44.0, 45.5, 2, 1.5, {}, 4, 20, 18.0, 30.0};
     before[gameIndex(jacks.info())].finalHands[0] = 1;  // a royal flush in an earlier run
     cPlayStatistics statistics(before);
 
     statistics.add(jacks, figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 1, 0}, {6, 0, 0},
-                                        HoldVerdict{1.5, true, 0.25, 1.75}));
+                                        HoldVerdict{1.5, true, 0.25, 1.75, 9.0}));
     statistics.add(jacks, figuresOfGame(finalsOf(jacks, {none, none, none}), {1, 0, 0}, {0, 0, 0},
                                         std::nullopt));
     statistics.add(deuces, figuresOfGame(finalsOf(deuces, {fiveOfAKind, none, none}), {5, 5, 5},
-                                         {75, 0, 0}, HoldVerdict{20.0, false, 0, 20.0}));
+                                         {75, 0, 0}, HoldVerdict{20.0, false, 0, 20.0, 100.0}));
     const StatisticsReport report = statistics.report(unknownReturns);
 
     ASSERT_EQ(report.games.size(), kGames.size());
@@ -118,26 +123,29 @@ TEST(PlayStatisticsTest, FiguresAddUpPerGameAndInTotalForThisRunAndAllRuns) {
         EXPECT_EQ(report.games[index].name, kGames[index].name);
 
     const PlayFigures& jacksNow = gameIn(report, jacks).thisRun;
-    expectFigures(jacksNow, {2, 3, 6, 2, 1.5, 1.75, 1, 0.25, {}});
+    expectFigures(jacksNow, {2, 3, 6, 2, 1.5, 1.75, 1, 0.25, {}, 1, 6, 1.5, 9.0});
     EXPECT_DOUBLE_EQ(*jacksNow.actualReturn(), 2.0);
     EXPECT_DOUBLE_EQ(*jacksNow.expectedReturn(), 0.75) << "over the credits of valued holds";
     EXPECT_DOUBLE_EQ(*jacksNow.bestHoldsReturn(), 0.875) << "the same credits, the best holds";
     EXPECT_EQ(handsThatCameUp(jacksNow), (std::map<std::string, int64_t>{{"Flush", 1}, {"", 2}}));
 
     const PlayFigures& jacksEver = gameIn(report, jacks).allRuns;
-    expectFigures(jacksEver, {12, 53, 46, 47, 45.5, 47.25, 3, 1.75, {}});
+    expectFigures(jacksEver, {12, 53, 46, 47, 45.5, 47.25, 3, 1.75, {}, 5, 26, 19.5, 39.0});
     EXPECT_EQ(handsThatCameUp(jacksEver),
               (std::map<std::string, int64_t>{{"Royal Flush", 1}, {"Flush", 1}, {"", 2}}));
     ASSERT_FALSE(jacksEver.finalHands.empty());
     EXPECT_EQ(jacksEver.finalHands.front().first, "Royal Flush") << "in pay-table order";
     EXPECT_EQ(jacksEver.finalHands.back().first, "") << "the losing hands last";
 
-    expectFigures(gameIn(report, deuces).thisRun, {1, 15, 75, 15, 20.0, 20.0, 0, 0, {}});
-    expectFigures(gameIn(report, deuces).allRuns, {1, 15, 75, 15, 20.0, 20.0, 0, 0, {}});
+    const GameFigures deucesGame{1, 15, 75, 15, 20.0, 20.0, 0, 0, {}, 1, 75, 20.0, 100.0};
+    expectFigures(gameIn(report, deuces).thisRun, deucesGame);
+    expectFigures(gameIn(report, deuces).allRuns, deucesGame);
     expectFigures(gameIn(report, *findStandardGame(kGameBonusPoker)).allRuns, {});
 
-    expectFigures(report.totalThisRun, {3, 18, 81, 17, 21.5, 21.75, 1, 0.25, {}});
-    expectFigures(report.totalAllRuns, {13, 68, 121, 62, 65.5, 67.25, 3, 1.75, {}});
+    expectFigures(report.totalThisRun,
+                  {3, 18, 81, 17, 21.5, 21.75, 1, 0.25, {}, 2, 81, 21.5, 109.0});
+    expectFigures(report.totalAllRuns,
+                  {13, 68, 121, 62, 65.5, 67.25, 3, 1.75, {}, 6, 101, 39.5, 139.0});
     EXPECT_THAT(report.totalAllRuns.finalHands, IsEmpty());
 }
 
@@ -204,7 +212,7 @@ TEST(PlayStatisticsTest, GamesOfOwnTablesCountInRowsOfTheirOwn) {
                                                "Deuces Wild (8/5)"}));
     expectFigures(gameIn(report, jacks).thisRun, none3);
     expectFigures(report.games[8].thisRun, flush1);
-    expectFigures(report.games[8].allRuns, {2, 16, 5, 0, 0, 0, 0, 0, {}});
+    expectFigures(report.games[8].allRuns, {2, 16, 5, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0});
     EXPECT_EQ(handsThatCameUp(report.games[8].allRuns),
               (std::map<std::string, int64_t>{{"Flush", 1}, {"", 3}}));
     EXPECT_EQ(report.games[10].bestReturn, 0.97);
@@ -225,31 +233,34 @@ TEST(PlayStatisticsTest, GamesOfOwnTablesCountInRowsOfTheirOwn) {
 TEST(PlayStatisticsTest, SumsOfHugeFiguresStopAtTheLargestValue) {
     constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
     constexpr double kLargest = std::numeric_limits<double>::max();
-    GameFigures huge{kMost, kMost, kMost - 5, kMost, kLargest, kLargest, kMost, kLargest, {}};
+    GameFigures huge{kMost,    kMost, kMost - 5, kMost,     kLargest, kLargest, kMost,
+                     kLargest, {},    kMost,     kMost - 5, kLargest, kLargest};
     huge.finalHands.fill(kMost);
     EveryGame before{};
     before[gameIndex(jacks.info())] = huge;
     before[gameIndex(deuces.info())] = huge;
     cPlayStatistics statistics(before);
     statistics.add(jacks, figuresOfGame(finalsOf(jacks, {flush, none, none}), {5, 5, 5}, {30, 0, 0},
-                                        HoldVerdict{12.5, true, 3.25, 15.75}));
+                                        HoldVerdict{12.5, true, 3.25, 15.75, 50.0}));
     const StatisticsReport report = statistics.report(unknownReturns);
 
     // The game played next, and the total of two games read at start-up.
     GameFigures most = huge;
     most.creditsWon = kMost;
+    most.swingCreditsWon = kMost;
     for (const PlayFigures* figures : {&gameIn(report, jacks).allRuns, &report.totalAllRuns}) {
         expectFigures(*figures, most);
         EXPECT_DOUBLE_EQ(*figures->expectedReturn(), kLargest / static_cast<double>(kMost));
     }
     for (const auto& [hand, count] : gameIn(report, jacks).allRuns.finalHands)
         EXPECT_EQ(count, kMost) << hand;
-    expectFigures(report.totalThisRun, {1, 15, 30, 15, 12.5, 15.75, 1, 3.25, {}});
+    expectFigures(report.totalThisRun,
+                  {1, 15, 30, 15, 12.5, 15.75, 1, 3.25, {}, 1, 30, 12.5, 50.0});
 }
 
 TEST(PlayStatisticsTest, ResetClearsThisRunAndAllRuns) {
     EveryGame before{};
-    before[gameIndex(deuces.info())] = {3, 15, 5, 15, 14.0, 14.5, 1, 0.5, {}};
+    before[gameIndex(deuces.info())] = {3, 15, 5, 15, 14.0, 14.5, 1, 0.5, {}, 2, 5, 9.0, 20.0};
     cPlayStatistics statistics(before);
     statistics.add(jacks,
                    figuresOfGame(finalsOf(jacks, {flush, none, none}), {1, 0, 0}, {6, 0, 0}, {}));

@@ -26,14 +26,16 @@ const GameInfo& doubleJoker = *findGame(kGameDoubleJokerPoker);
 EveryGame sampleFigures() {
     EveryGame figures{};
     GameFigures& played = figures[gameIndex(jacks)];
-    played = {1234, 6170, 5987, 6150, 6121.0 / 3.0, 6200.0 / 3.0, 87, 0.1 + 0.2, {}};
+    played = {1234,      6170, 5987, 6150, 6121.0 / 3.0, 6200.0 / 3.0,          87,
+              0.1 + 0.2, {},   1100, 5400, 5390.0 / 3.0, 123456.789 + 1.0 / 3.0};
     for (size_t payClass = 0; payClass < played.finalHands.size(); ++payClass)
         played.finalHands[payClass] = static_cast<int64_t>(payClass * 7 + 1);
     played.finalHands[9] = 3000000000;  // the losing hands, beyond 32 bits
     // Jacks or Better has 10 pay classes; the others are always 0.
     played.finalHands[10] = 0;
     played.finalHands[11] = 0;
-    figures[gameIndex(doubleJoker)] = {2, 30, 12, 15, 14.2857142857142857, 15.5, 1, 1e-7, {}};
+    figures[gameIndex(doubleJoker)] = {2,    30, 12, 15, 14.2857142857142857, 15.5,     1,
+                                       1e-7, {}, 1,  12, 14.2857142857142857, 0.1 + 0.7};
     figures[gameIndex(doubleJoker)].finalHands[0] = 2;
     return figures;
 }
@@ -91,7 +93,9 @@ TEST(TrainerStoreTest, OwnTablesFiguresComeBackApartThroughTheSettingsFile) {
     const QTemporaryDir folder;
     const EveryGame figures = sampleFigures();
     const std::vector<OwnTableFigures> own{
-        {kGameDeucesWild, "Full pay / 25", {3, 45, 40, 45, 44.5, 45.25, 1, 0.75, {}}},
+        {kGameDeucesWild,
+         "Full pay / 25",
+         {3, 45, 40, 45, 44.5, 45.25, 1, 0.75, {}, 2, 30, 29.5, 812.25}},
         {kGameJacksOrBetter, "9/6 \\ [Jacks]=", figures[gameIndex(jacks)]},
         {kGameJacksOrBetter, "Jackpot", {}},
     };
@@ -130,6 +134,10 @@ TEST(TrainerStoreTest, AFigureThatCannotBeReadStartsFromZeroAlone) {
         {"337 error cost", "1e999"},
         {"337 final Natural Royal Flush", "99999999999999999999"},
         {"333 best expected win", "lots"},
+        {"333 games with variance", "1e3"},
+        {"333 credits won with variance", "-1"},
+        {"333 expected win with variance", "many"},
+        {"333 win variance", "-0.25"},
     };
     const EveryGame figures = sampleFigures();
     for (const auto& bad : unreadable) {
@@ -174,6 +182,27 @@ TEST(TrainerStoreTest, FiguresStoredWithoutTheBestHoldsGetThemFromTheErrorCost) 
         SCOPED_TRACE(kGames[index].name);
         GameFigures expected = figures[index];
         expected.bestExpectedWin = expected.expectedWin + expected.errorCost;
+        EXPECT_EQ(read[index], expected);
+    }
+}
+
+// Settings files written before the spread of the holds was kept: the games counted with it start
+// from none, and the other figures are read as they were.
+TEST(TrainerStoreTest, FiguresStoredWithoutTheSpreadCountNoGamesWithIt) {
+    const EveryGame figures = sampleFigures();
+    std::vector<SettingText> texts = textsOf(figures, {});
+    std::erase_if(texts, [](const SettingText& text) { return text.key.ends_with("variance"); });
+    FakeSettingsStore store;
+    saveTrainerValues(store, texts, {});
+
+    const EveryGame read = readStoredFigures(store);
+    for (size_t index = 0; index < kGames.size(); ++index) {
+        SCOPED_TRACE(kGames[index].name);
+        GameFigures expected = figures[index];
+        expected.swingGames = 0;
+        expected.swingCreditsWon = 0;
+        expected.swingExpectedWin = 0;
+        expected.swingWinVariance = 0;
         EXPECT_EQ(read[index], expected);
     }
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "control/player_messages.h"
+#include "control/trainer/swing_words.h"
 #include "eval/hand_names.h"
 #include "pay/standard_games.h"
 #include "tests/analysis/posted_tasks.h"
@@ -555,6 +556,47 @@ TEST_F(TrainerTest, GamesDrawnBeforeTheTablesAreValuedWhenTheyArrive) {
     EXPECT_DOUBLE_EQ(figures.expectedWin, error.expectedWin + 375);
     EXPECT_DOUBLE_EQ(figures.bestExpectedWin, best.expectedWin + 375);
     EXPECT_DOUBLE_EQ(figures.errorCost, error.lossAgainstBest);
+}
+
+// Figures stored before the spread of the holds was kept count no games with it, so the sentence
+// compares this run's valued games alone, a game valued after its draw among them.
+TEST_F(TrainerTest, TheStatisticsSayTheResultsAgainstTheHoldsAverageInWords) {
+    store.write(stored::kApplication, "Trainer", "333 games", "10", {});
+    store.write(stored::kApplication, "Trainer", "333 credits won", "40", {});
+    store.write(stored::kApplication, "Trainer", "333 expected win", "44", {});
+    start();
+    play(kFourNines, 0b11111, {fourOfAKind, fourOfAKind, none}, {25, 25, 0}, {1, 1, 0});
+    const std::string noSpread =
+        "Play a few hands to compare your results with your holds' average";
+    EXPECT_EQ(swingWords(view.statistics.totalAllRuns.swing), noSpread);
+    owner.runUntil([&] { return view.statistics.totalAllRuns.swing.games > 0; });
+
+    // Four to the royal, of 47 cards: one royal (800 per credit), eight flushes (6), three
+    // straights (4), twelve pairs that pay (1).
+    play("As Ks Qs Js 2h", 0b01111, {flush, none, none}, {30, 0, 0}, {5, 1, 0});
+    const auto spread = [](double royal, double perCredit) {
+        const double mean = (royal + perCredit * 72) / 47;
+        return std::pair{mean, (royal * royal + perCredit * perCredit * 348) / 47 - mean * mean};
+    };
+    const auto [meanAtFive, varianceAtFive] = spread(4000, 5);
+    const auto [meanAtOne, varianceAtOne] = spread(800, 1);
+
+    const SwingFigures& swing = view.statistics.totalAllRuns.swing;
+    EXPECT_EQ(swing.games, 2);
+    EXPECT_EQ(swing.creditsWon, 80);
+    EXPECT_DOUBLE_EQ(swing.expectedWin, 50 + meanAtFive + meanAtOne);
+    EXPECT_NEAR(swing.winVariance, varianceAtFive + varianceAtOne, 1e-6);
+    EXPECT_EQ(view.statistics.games.at(0).allRuns.swing, swing);
+    EXPECT_EQ(view.statistics.totalThisRun.swing, swing);
+    EXPECT_EQ(swingWords(swing),
+              "Over 2 games your holds would win 161.32 credits on average; you won 80. That is "
+              "0.1 standard deviations below what your holds would give on average: ordinary "
+              "luck.");
+    EXPECT_EQ(storedFigure(store, "333 games with variance"), "2");
+
+    trainer.resetStatistics();
+    EXPECT_EQ(swingWords(view.statistics.totalAllRuns.swing), noSpread);
+    EXPECT_EQ(storedFigure(store, "333 win variance"), "0");
 }
 
 TEST_F(TrainerTest, AGameDrawnBeforeTheTablesWaitsForItsOwnGamesTables) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "control/game_globals.h"
+#include "control/trainer/swing_words.h"
 #include "hand_analysing_without_tables.h"
 #include "recording_trainer_commands.h"
 #include "ui/main_window.h"
@@ -508,15 +509,22 @@ private slots:
     void statisticsWindowShowsTheChosenRunAndGame() {
         MainWindow table;
         TrainerWindows windows(table);
-        windows.statisticsChanged(statisticsReport());
+        StatisticsReport report = statisticsReport();
+        report.games[0].thisRun.swing = {12, 171, 160.05, 400};
+        windows.statisticsChanged(report);
         windows.toggle(TrainerWindow::statistics);
         const QWidget* window = part(&table, "frmStatistics");
         QVERIFY(window->isVisible());
         auto* figures = part<QTableView>(window, "statisticsTable");
         QCOMPARE(figures->model()->index(0, 1).data().toString(), QString("12"));
+        QCOMPARE(labelText(window, "lblSwing"),
+                 "Jacks or Better: " +
+                     QString::fromStdString(swingWords(report.games[0].thisRun.swing)));
 
         QTest::mouseClick(part(window, "cmdAllRuns"), Qt::LeftButton);
         QCOMPARE(figures->model()->index(0, 1).data().toString(), QString("40"));
+        QCOMPARE(labelText(window, "lblSwing"),
+                 "Jacks or Better: " + QString::fromStdString(swingWords({})));
 
         QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: Jacks or Better"));
         const auto* hands = part<QTableWidget>(window, "finalHandsTable");
@@ -533,6 +541,7 @@ private slots:
         figures->setCurrentIndex(figures->model()->index(2, 0));
         QCOMPARE(labelText(window, "lblFinalHands"), QString("Final hands: choose a game above"));
         QCOMPARE(hands->rowCount(), 0);
+        QVERIFY(labelText(window, "lblSwing").startsWith("All games: "));
 
         // New figures keep the run and the game chosen.
         figures->setCurrentIndex(figures->model()->index(1, 0));
