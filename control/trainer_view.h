@@ -197,8 +197,8 @@ public:
 };
 
 // The trainer's windows that the player can move.
-enum class TrainerWindow { analysis, statistics, strategy };
-inline constexpr size_t kTrainerWindowCount = 3;
+enum class TrainerWindow { analysis, statistics, strategy, handAnalyser };
+inline constexpr size_t kTrainerWindowCount = 4;
 
 // Where the player put a trainer window: its frame's top-left corner, in pixels from the top-left
 // corner of the table's frame.

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,21 @@ std::vector<PayTable> tablesOf(const LoadedPayTables& loaded) {
     return tables;
 }
 
+// The hand analyser's: the player's tables as the pay-table editor keeps them, the analysis on
+// threads of its own beside the trainer's, a random deal from a generator seeded once.
+HandAnalysing handAnalysing(const PayTableShelf& shelf, QObject* owner) {
+    auto random = std::make_shared<std::mt19937>(std::random_device{}());
+    return {
+        [&shelf](const GameInfo& rules) {
+            std::vector<PayTable> tables;
+            for (const StoredPayTable& stored : shelf.tablesOf(rules))
+                tables.push_back(stored.table);
+            return tables;
+        },
+        postTo(owner), exactAnalysis(analysisThreads()), exactChart(analysisThreads()),
+        [random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*random); }};
+}
+
 }  // namespace
 
 GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundManager,
@@ -45,6 +62,7 @@ GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundMan
                    tablesOf(m_payTables)) {
     m_trainer.knowOwnTables(tablesOf(m_payTables));
     m_trainerWindows.connectCommands(m_trainer);
+    m_trainerWindows.connectHandAnalyser(handAnalysing(m_payTableShelf, &m_window));
     // Without a folder there is nowhere to keep the player's tables, and no editor.
     if (!payTablesFolder.empty()) {
         m_trainerWindows.connectPayTables(

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "analysis/strategy/hold_patterns.h"
 #include "control/player_messages.h"
+#include "control/trainer/hold_naming.h"
 #include "control/trainer/hold_words.h"
 #include "control/trainer/mistake_log_store.h"
 #include "pay/standard_games.h"
@@ -346,11 +346,7 @@ const KnownChart* cTrainer::knownChart() const {
 }
 
 void cTrainer::name(HoldRow& row) const {
-    const HoldPattern pattern = holdPattern(*m_game, m_hand->dealt, row.heldMask);
-    row.pattern = patternName(pattern);
-    const KnownChart* chart = knownChart();
-    const std::optional<int> line = chart ? chart->chart.lineOf(pattern) : std::nullopt;
-    row.chartLine = line ? *line + 1 : 0;
+    nameHold(row, *m_game, m_hand->dealt, knownChart());
 }
 
 HoldRow cTrainer::namedRow(const cDealAnalysis& analysis, uint8_t heldMask) const {

@@ -45,7 +45,7 @@ constexpr std::string_view kLosingHands = "losing hands";
 constexpr std::string_view kAlertThreshold = "Error alert threshold";
 // The keys of a window's place are its name followed by " left" and " top".
 constexpr std::array<std::string_view, kTrainerWindowCount> kWindowNames{
-    "Analysis window", "Statistics window", "Strategy window"};
+    "Analysis window", "Statistics window", "Strategy window", "Hand analyser window"};
 
 std::string placeKey(size_t window, std::string_view coordinate) {
     return std::string(kWindowNames[window]) + ' ' + std::string(coordinate);

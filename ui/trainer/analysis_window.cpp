@@ -4,13 +4,12 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtMath>
 #include <algorithm>
 
 #include "ui/trainer/card_symbols.h"
-#include "ui/trainer/hold_cell_delegate.h"
 #include "ui/trainer/hold_picture.h"
 #include "ui/trainer/hold_table_model.h"
+#include "ui/trainer/hold_table_view.h"
 #include "ui/trainer/trainer_numbers.h"
 #include "ui/trainer/trainer_style.h"
 
@@ -22,7 +21,6 @@ namespace {
 using Stage = AnalysisReport::Stage;
 
 constexpr int kSummaryFaceHeight = 38;
-constexpr int kRowHeight = 22;
 constexpr int kHeight = 607;  // the table's
 
 QString titleText(const AnalysisReport& report) {
@@ -116,19 +114,8 @@ AnalysisWindow::AnalysisWindow(QWidget* table) : QWidget(table) {
     summary->setColumnStretch(2, 1);
 
     m_model = new HoldTableModel(this);
-    m_table = new QTableView(this);
-    m_table->setObjectName("holdTable");
-    m_table->setModel(m_model);
-    m_table->setItemDelegate(new HoldCellDelegate(m_table));
-    trainer_style::setUpTable(m_table, kRowHeight);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int holdWidth = qCeil(naturalHoldWidth(kRowHeight - 4)) + 8;
-    const int tableWidth =
-        trainer_style::setColumnWidths(m_table, {30, holdWidth, 220, 84, 78, 64}) +
-        trainer_style::kScrollBarWidth;
-    m_table->setFixedWidth(tableWidth);
+    m_table = makeHoldTable(this, m_model);
+    const int tableWidth = m_table->minimumWidth();
 
     m_legend = makeLabel(this, "lblLegend", trainer_style::font(12), trainer_style::kMuted, {});
     m_legend->setText("Gold faces are wild cards.");

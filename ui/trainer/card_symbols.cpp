@@ -47,7 +47,9 @@ QFont faceFont(qreal pixelSize) {
     return trainer_style::font(qMax(6, qRound(pixelSize)), true);
 }
 
-void paintFace(QPainter& painter, const QRectF& face, const CardSymbol& card) {
+}  // namespace
+
+void paintCardFace(QPainter& painter, const QRectF& face, const CardSymbol& card) {
     const bool tall = face.height() >= kTallFaceFrom;
     painter.setPen(QPen(kFaceBorder, 1));
     painter.setBrush(card.wild ? trainer_style::kWildCard : trainer_style::kWhite);
@@ -71,8 +73,6 @@ void paintFace(QPainter& painter, const QRectF& face, const CardSymbol& card) {
         painter.drawText(face, Qt::AlignCenter, card.rank + card.suit);
     }
 }
-
-}  // namespace
 
 QString CardSymbol::text() const {
     if (rank.isEmpty())
@@ -120,10 +120,10 @@ void paintHold(QPainter& painter, const QRectF& box, const std::array<int16_t, 5
     for (size_t position = 0; position < dealt.size(); ++position) {
         const QRectF face(box.left() + position * (width + kGap), box.top(), width, height);
         if (heldMask & (1u << position)) {
-            paintFace(painter, face, cardSymbol(dealt[position], game));
+            paintCardFace(painter, face, cardSymbol(dealt[position], game));
         } else if (discardLook == DiscardLook::faded) {
             painter.setOpacity(0.3);
-            paintFace(painter, face, cardSymbol(dealt[position], game));
+            paintCardFace(painter, face, cardSymbol(dealt[position], game));
             painter.setOpacity(1);
         } else {
             painter.setPen(QPen(kEmptyPlace, 1));

@@ -36,6 +36,10 @@ enum class DiscardLook {
     faded        // the card, faded into the panel
 };
 
+// Paints one card's face filling the box: rank over suit on a face at least 36 pixels high, side
+// by side on a smaller one.
+void paintCardFace(QPainter& painter, const QRectF& face, const CardSymbol& card);
+
 // The width in which paintHold draws five faces of that height in their natural shape.
 qreal naturalHoldWidth(qreal faceHeight);
 

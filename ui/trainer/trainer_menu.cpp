@@ -18,6 +18,7 @@ const char* const kTableKeysText =
     "A - open or close the analysis window\r\n"
     "S - open or close the statistics window\r\n"
     "T - open or close the strategy window\r\n"
+    "Y - analyse a hand: open the hand analyser, or bring it to the front\r\n"
     "Escape - close the trainer's window in front";
 
 namespace {
@@ -68,6 +69,8 @@ TrainerMenu::TrainerMenu(QWidget* table, TrainerWindows& windows, ITrainerComman
         entry->setCheckable(true);
         m_windowEntries[static_cast<size_t>(window)] = entry;
     }
+    addEntry("actAnalyseHand", "Analyse a hand…", Qt::Key_Y,
+             [this] { m_windows.openHandAnalyser(); });
     m_payTables = new QAction("Pay tables…", this);
     m_payTables->setObjectName("actPayTables");
     connect(m_payTables, &QAction::triggered, this, [this] { m_windows.openPayTables(); });
@@ -99,8 +102,11 @@ void TrainerMenu::popUp(const QPoint& position) {
         m_menu->addSeparator();
         m_menu->addAction(m_keys);
     }
-    for (size_t window = 0; window < m_windowEntries.size(); ++window)
-        m_windowEntries[window]->setChecked(m_windows.isOpen(static_cast<TrainerWindow>(window)));
+    for (size_t window = 0; window < m_windowEntries.size(); ++window) {
+        if (m_windowEntries[window])  // the hand analyser's entry is no switch
+            m_windowEntries[window]->setChecked(
+                m_windows.isOpen(static_cast<TrainerWindow>(window)));
+    }
     m_errorAlert->setChecked(m_commands.errorAlert());
     showThreshold();
     m_menu->popup(m_table->mapToGlobal(position));

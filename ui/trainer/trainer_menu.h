@@ -14,9 +14,10 @@ class QWidget;
 class TrainerWindows;
 
 // The trainer's way in on the table: a context menu on a right click (Hint, Analysis, Statistics,
-// Strategy, Pay tables…, the Error alert option and its threshold, and Keys) and the keys H, A, S
-// and T of its entries, which work while the table or a trainer window is the active window and
-// no dialog is open. A, S and T open their window, or close it when it is open. User-interface
+// Strategy, Analyse a hand…, Pay tables…, the Error alert option and its threshold, and Keys) and
+// the keys H, A, S, T and Y of its entries, which work while the table or a trainer window is the
+// active window and no dialog is open. A, S and T open their window, or close it when it is open;
+// Y opens the hand analyser or brings it to the front. User-interface
 // thread only.
 class TrainerMenu : public QObject {
 public:
@@ -35,8 +36,8 @@ private:
     QWidget* m_table;
     TrainerWindows& m_windows;
     ITrainerCommands& m_commands;
-    QList<QAction*> m_entries;  // those with a key: Hint, Analysis, Statistics, Strategy
-    std::array<QAction*, kTrainerWindowCount> m_windowEntries{};
+    QList<QAction*> m_entries;  // those with a key: Hint, Analysis, Statistics, Strategy, Analyse
+    std::array<QAction*, kTrainerWindowCount> m_windowEntries{};  // null for the hand analyser
     QAction* m_payTables;
     QAction* m_errorAlert;
     QAction* m_keys;

@@ -10,6 +10,7 @@
 #include "ui/message_box.h"
 #include "ui/trainer/analysis_window.h"
 #include "ui/trainer/error_alert_dialog.h"
+#include "ui/trainer/hand_analyser_window.h"
 #include "ui/trainer/move_watcher.h"
 #include "ui/trainer/shown_watcher.h"
 #include "ui/trainer/statistics_window.h"
@@ -34,6 +35,7 @@ TrainerWindows::~TrainerWindows() {
     delete m_analysisWindow;
     delete m_statisticsWindow;
     delete m_strategyWindow;
+    delete m_handAnalyser;
     delete m_payTableDialog;
 }
 
@@ -57,6 +59,36 @@ void TrainerWindows::openPayTables() {
     }
     m_payTableDialog->raise();
     m_payTableDialog->activateWindow();
+}
+
+void TrainerWindows::connectHandAnalyser(HandAnalysing analysing) {
+    m_handAnalysing.emplace(std::move(analysing));
+}
+
+void TrainerWindows::openHandAnalyser() {
+    if (!m_handAnalysing)
+        return;
+    made(TrainerWindow::handAnalyser);
+    if (!isOpen(TrainerWindow::handAnalyser) && m_analysis.game)
+        m_handAnalyser->analyser().chooseGame(*m_analysis.game);
+    bringToFront(TrainerWindow::handAnalyser);
+}
+
+void TrainerWindows::analyseHand(const StudyHand& hand) {
+    if (!m_handAnalysing)
+        return;
+    made(TrainerWindow::handAnalyser);
+    m_handAnalyser->analyser().study(hand);
+    bringToFront(TrainerWindow::handAnalyser);
+}
+
+void TrainerWindows::bringToFront(TrainerWindow window) {
+    if (!isOpen(window))
+        open(window);
+    if (!existing(window))
+        return;
+    existing(window)->raise();
+    existing(window)->activateWindow();
 }
 
 void TrainerWindows::connectCommands(ITrainerCommands& commands) {
@@ -125,6 +157,8 @@ QWidget* TrainerWindows::existing(TrainerWindow window) const {
             return m_statisticsWindow;
         case TrainerWindow::strategy:
             return m_strategyWindow;
+        case TrainerWindow::handAnalyser:
+            return m_handAnalyser;
     }
     return nullptr;
 }
@@ -138,6 +172,14 @@ QWidget* TrainerWindows::made(TrainerWindow window) {
         }
         return m_analysisWindow;
     }
+    if (window == TrainerWindow::handAnalyser) {
+        if (!m_handAnalyser && m_handAnalysing) {
+            m_handAnalyser = new HandAnalyserWindow(
+                &m_table, *m_handAnalysing, m_analysis.game ? *m_analysis.game : kGames.front());
+            prepare(m_handAnalyser, window);
+        }
+        return m_handAnalyser;
+    }
     if (window == TrainerWindow::strategy) {
         if (!m_strategyWindow) {
             m_strategyWindow = new StrategyWindow(&m_table);
@@ -147,10 +189,17 @@ QWidget* TrainerWindows::made(TrainerWindow window) {
         return m_strategyWindow;
     }
     if (!m_statisticsWindow) {
-        m_statisticsWindow = new StatisticsWindow(&m_table, m_statistics, m_mistakes, [this] {
-            if (m_commands)
-                m_commands->resetStatistics();
-        });
+        // Mistakes open in the hand analyser, when there is one.
+        StatisticsWindow::OpenMistake openMistake;
+        if (m_handAnalysing)
+            openMistake = [this](const Mistake& mistake) { analyseHand(mistake.hand); };
+        m_statisticsWindow = new StatisticsWindow(
+            &m_table, m_statistics, m_mistakes,
+            [this] {
+                if (m_commands)
+                    m_commands->resetStatistics();
+            },
+            std::move(openMistake));
         prepare(m_statisticsWindow, window);
     }
     return m_statisticsWindow;
@@ -181,11 +230,15 @@ void TrainerWindows::tellShown(TrainerWindow which, bool shown) {
         case TrainerWindow::strategy:
             shown ? m_commands->strategyOpened() : m_commands->strategyClosed();
             break;
+        case TrainerWindow::handAnalyser:  // its analysis is its own
+            break;
     }
 }
 
 void TrainerWindows::open(TrainerWindow which) {
     QWidget* window = made(which);
+    if (!window)
+        return;
     window->adjustSize();  // to the size its layout asks for, before it is placed
     const QSize size = window->size() + m_table.frameGeometry().size() - m_table.size();
     const QRect screen = m_table.screen()->availableGeometry();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "control/trainer/hand_analyser.h"
 #include "control/trainer_view.h"
 #include "ui/trainer/hint_marks.h"
 #include "ui/trainer/mistake_table_model.h"
@@ -12,6 +13,7 @@
 #include "ui/trainer/statistics_table_model.h"
 
 class AnalysisWindow;
+class HandAnalyserWindow;
 class MainWindow;
 class MoveWatcher;
 class QWidget;
@@ -19,11 +21,11 @@ class StatisticsWindow;
 class StrategyWindow;
 
 // The trainer's windows on the table: the hint marks on hand 1, the analysis, statistics and
-// strategy windows, the error alert and the trainer's messages. Keeps the latest analysis and
-// figures, and shows them when a window opens. A window opens where the player last put it, or else
-// where it leaves the cards and the pay table in sight if the screen has room for that; Escape
-// closes the trainer window in front. The windows are made the first time they open, so an unused
-// trainer adds nothing to the table. User-interface thread only.
+// strategy windows and the hand analyser, the error alert and the trainer's messages. Keeps the
+// latest analysis and figures, and shows them when a window opens. A window opens where the player
+// last put it, or else where it leaves the cards and the pay table in sight if the screen has room
+// for that; Escape closes the trainer window in front. The windows are made the first time they
+// open, so an unused trainer adds nothing to the table. User-interface thread only.
 class TrainerWindows : public ITrainerView {
 public:
     // table is the game window; it must outlive this object.
@@ -43,6 +45,17 @@ public:
     // connectPayTables.
     void openPayTables();
 
+    // From now on the hand analyser works with analysing.
+    void connectHandAnalyser(HandAnalysing analysing);
+
+    // Opens the hand analyser on the game in play, or brings it to the front; nothing before
+    // connectHandAnalyser.
+    void openHandAnalyser();
+
+    // Opens the hand analyser, or brings it to the front, on the hand: its game, table, bets,
+    // cards and the hold played. Nothing before connectHandAnalyser.
+    void analyseHand(const StudyHand& hand);
+
     // Opens the window, or closes it when it is open. The trainer is told each time a window is
     // shown or hidden: it works out the returns a window shows only while it shows.
     void toggle(TrainerWindow window);
@@ -59,7 +72,8 @@ public:
 private:
     // The window once it has been made, else null.
     QWidget* existing(TrainerWindow window) const;
-    // The window, made the first time it is asked for.
+    // The window, made the first time it is asked for; null for the hand analyser before
+    // connectHandAnalyser.
     QWidget* made(TrainerWindow window);
     // Gives a new window its Escape key and follows the player's moves of it and its showing.
     void prepare(QWidget* window, TrainerWindow which);
@@ -69,6 +83,8 @@ private:
     void followMistakes();
     // Places the closed window and shows it.
     void open(TrainerWindow window);
+    // Shows the window, opening it if it is closed, in front with the focus.
+    void bringToFront(TrainerWindow window);
     // Where the window, about to be shown, leaves the cards and the pay table in sight if the
     // screen has room for that.
     QPoint placeInSight(QWidget* window) const;
@@ -84,6 +100,8 @@ private:
     QPointer<AnalysisWindow> m_analysisWindow;  // children of the table, made on first opening
     QPointer<StatisticsWindow> m_statisticsWindow;
     QPointer<StrategyWindow> m_strategyWindow;
+    std::optional<HandAnalysing> m_handAnalysing;
+    QPointer<HandAnalyserWindow> m_handAnalyser;  // a child of the table, made on first opening
     std::optional<PayTableEditing> m_payTableEditing;
     QPointer<PayTableDialog> m_payTableDialog;  // a child of the table, made on first opening
     std::array<MoveWatcher*, kTrainerWindowCount> m_moves{};  // children of the windows

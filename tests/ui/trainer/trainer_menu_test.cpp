@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "control/game_globals.h"
+#include "hand_analysing_without_tables.h"
 #include "recording_trainer_commands.h"
 #include "ui/main_window.h"
 #include "ui/picture_file.h"
@@ -75,6 +76,7 @@ private slots:
         m_payTables.emplace(LoadedPayTables{});
         m_windows->connectPayTables(
             {*m_payTables, m_payTableFolder->path().toStdString(), nullptr, exactPricing(1)});
+        m_windows->connectHandAnalyser(handAnalysingWithoutTables(m_table.get()));
         m_menu = new TrainerMenu(m_table.get(), *m_windows, *m_commands);
         m_table->show();
         QVERIFY(QTest::qWaitForWindowActive(m_table.get()));
@@ -113,9 +115,9 @@ private slots:
             if (!action->isSeparator())
                 entries << action->text() + ' ' + action->shortcut().toString();
         }
-        QCOMPARE(entries,
-                 (QStringList{"Hint H", "Analysis A", "Statistics S", "Strategy T", "Pay tables… ",
-                              "Error alert ", "Alert threshold ", "Keys "}));
+        QCOMPARE(entries, (QStringList{"Hint H", "Analysis A", "Statistics S", "Strategy T",
+                                       "Analyse a hand… Y", "Pay tables… ", "Error alert ",
+                                       "Alert threshold ", "Keys "}));
     }
 
     // The pressed looks stay as they were: the game and HOLD buttons get the right button's
@@ -157,6 +159,7 @@ private slots:
             << "actStatistics" << QStringList{"statisticsOpened"} << "frmStatistics";
         QTest::newRow("Strategy") << "actStrategy" << QStringList{"strategyOpened"}
                                   << "frmStrategy";
+        QTest::newRow("Analyse a hand") << "actAnalyseHand" << QStringList{} << "frmHandAnalyser";
         QTest::newRow("Pay tables") << "actPayTables" << QStringList{} << "frmPayTables";
         QTest::newRow("Error alert") << "actErrorAlert" << QStringList{"setErrorAlert 1"} << "";
     }
@@ -198,6 +201,8 @@ private slots:
                              "A - open or close the analysis window\r\n"
                              "S - open or close the statistics window\r\n"
                              "T - open or close the strategy window\r\n"
+                             "Y - analyse a hand: open the hand analyser, or bring it to the "
+                             "front\r\n"
                              "Escape - close the trainer's window in front"});
     }
 
@@ -236,6 +241,24 @@ private slots:
         QCOMPARE(m_commands->calls, calls + QStringList{closedCall});
         QTest::keyClick(m_table.get(), static_cast<Qt::Key>(key));
         QVERIFY(window->isVisible());
+    }
+
+    // Y opens the hand analyser, from the table or a trainer window, and brings it to the front
+    // when it is open; it never closes it, and the trainer is told nothing.
+    void yOpensTheHandAnalyserOrBringsItToTheFront() {
+        findControl(m_table.get(), "cmdDeal")->setFocus();
+        QTest::keyClick(m_table.get(), Qt::Key_Y);
+        QWidget* analyser = findControl(m_table.get(), "frmHandAnalyser");
+        QVERIFY(QTest::qWaitForWindowActive(analyser));
+
+        QTest::keyClick(m_table.get(), Qt::Key_A);
+        QWidget* analysis = findControl(m_table.get(), "frmAnalysis");
+        analysis->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(analysis));
+        QTest::keyClick(analysis, Qt::Key_Y);
+        QVERIFY(analyser->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), analyser);
+        QCOMPARE(m_commands->calls, QStringList{"analysisOpened"});
     }
 
     // Escape closes the trainer window that has the focus, and nothing else.

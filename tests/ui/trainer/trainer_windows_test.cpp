@@ -3,7 +3,9 @@
 // marks, and the view that keeps the latest reports for windows opened later.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -14,6 +16,7 @@
 
 #include "control/game_globals.h"
 #include "control/trainer/swing_words.h"
+#include "hand_analysing_without_tables.h"
 #include "recording_trainer_commands.h"
 #include "ui/main_window.h"
 #include "ui/trainer/card_symbols.h"
@@ -806,6 +809,27 @@ private slots:
         const QRect screen = shown.table.screen()->availableGeometry();
         QCOMPARE(window->pos(),
                  QPoint(screen.right() + 1 - window->frameGeometry().width(), screen.top()));
+    }
+
+    // A hand from the mistake list opens the hand analyser on its game, bets and cards, in front;
+    // the trainer is told nothing, and a second hand replaces the first in the same window.
+    void aStudiedHandOpensInTheHandAnalyser() {
+        ShownTable shown;
+        shown.windows->analyseHand({kGameDeucesWild, "Standard", kDealt, {1, 2, 3}, 0b00011});
+        QVERIFY2(!shown.table.findChild<QWidget*>("frmHandAnalyser"), "not before it is connected");
+        shown.windows->connectHandAnalyser(handAnalysingWithoutTables(&shown.table));
+        shown.windows->analyseHand({kGameDeucesWild, "Standard", kDealt, {1, 2, 3}, 0b00011});
+        auto* analyser = part(&shown.table, "frmHandAnalyser");
+        QVERIFY(QTest::qWaitForWindowExposed(analyser));
+        QCOMPARE(part<QComboBox>(analyser, "cmbGame")->currentText(), QString("Deuces Wild"));
+        QCOMPARE(part<QComboBox>(analyser, "cmbBet")->currentText(), QString("1, 2 and 3 credits"));
+        QCOMPARE(part<QLineEdit>(analyser, "edtHand")->text(), QString("As Ks 5h 7d 2s"));
+
+        shown.windows->analyseHand({kGameJacksOrBetter, "Gone", kDealt, {5, 5, 5}, 0});
+        QCOMPARE(shown.table.findChildren<QWidget*>("frmHandAnalyser").size(), 1);
+        QCOMPARE(part<QComboBox>(analyser, "cmbBet")->currentText(), QString("5 credits a hand"));
+        QVERIFY(labelText(analyser, "lblNote").contains("Gone"));
+        QCOMPARE(shown.commands.calls, QStringList{});
     }
 
     void messagesGoToAMessageBox() {
