@@ -62,7 +62,9 @@ GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundMan
                    tablesOf(m_payTables)) {
     m_trainer.knowOwnTables(tablesOf(m_payTables));
     m_trainerWindows.connectCommands(m_trainer);
-    m_trainerWindows.connectHandAnalyser(handAnalysing(m_payTableShelf, &m_window));
+    m_trainerWindows.connectHandAnalyser(handAnalysing(m_payTableShelf, &m_window),
+                                         [random = std::make_shared<std::mt19937_64>(
+                                              std::random_device{}())] { return (*random)(); });
     // Without a folder there is nowhere to keep the player's tables, and no editor.
     if (!payTablesFolder.empty()) {
         m_trainerWindows.connectPayTables(

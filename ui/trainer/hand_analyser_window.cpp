@@ -223,6 +223,10 @@ void HandAnalyserWindow::addPage(QWidget* page, const QString& title) {
     m_pages->addTab(page, title);
 }
 
+void HandAnalyserWindow::showAnalysePage() {
+    m_pages->setCurrentIndex(0);
+}
+
 void HandAnalyserWindow::followChoice(std::function<void(const StudyChoice&)> chosen) {
     m_chosen = std::move(chosen);
     m_toldChoice = m_analyser->choice();

@@ -32,6 +32,8 @@ public:
 
     // A page after the others, under the choosers.
     void addPage(QWidget* page, const QString& title);
+    // Brings the analyser's own page to the front.
+    void showAnalysePage();
     // chosen gets the choice now and each time the game, table, bets or the tables change.
     void followChoice(std::function<void(const StudyChoice&)> chosen);
 

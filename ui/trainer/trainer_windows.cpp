@@ -9,6 +9,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/trainer/analysis_window.h"
+#include "ui/trainer/drill_panel.h"
 #include "ui/trainer/error_alert_dialog.h"
 #include "ui/trainer/hand_analyser_window.h"
 #include "ui/trainer/move_watcher.h"
@@ -61,8 +62,9 @@ void TrainerWindows::openPayTables() {
     m_payTableDialog->activateWindow();
 }
 
-void TrainerWindows::connectHandAnalyser(HandAnalysing analysing) {
+void TrainerWindows::connectHandAnalyser(HandAnalysing analysing, RandomWords drillRandom) {
     m_handAnalysing.emplace(std::move(analysing));
+    m_drillRandom = std::move(drillRandom);
 }
 
 void TrainerWindows::openHandAnalyser() {
@@ -79,7 +81,19 @@ void TrainerWindows::analyseHand(const StudyHand& hand) {
         return;
     made(TrainerWindow::handAnalyser);
     m_handAnalyser->analyser().study(hand);
+    m_handAnalyser->showAnalysePage();
     bringToFront(TrainerWindow::handAnalyser);
+}
+
+void TrainerWindows::addDrill(HandAnalyserWindow& analyser) {
+    auto* drill = new DrillPanel(
+        &analyser, [this] { return m_commands ? m_commands->mistakes() : std::vector<Mistake>{}; },
+        m_drillRandom);
+    analyser.addPage(drill, "Drill");
+    analyser.followChoice([drill](const StudyChoice& choice) {
+        if (choice.table)
+            drill->setGame(*choice.table, choice.bets, choice.tables);
+    });
 }
 
 void TrainerWindows::bringToFront(TrainerWindow window) {
@@ -176,6 +190,7 @@ QWidget* TrainerWindows::made(TrainerWindow window) {
         if (!m_handAnalyser && m_handAnalysing) {
             m_handAnalyser = new HandAnalyserWindow(
                 &m_table, *m_handAnalysing, m_analysis.game ? *m_analysis.game : kGames.front());
+            addDrill(*m_handAnalyser);
             prepare(m_handAnalyser, window);
         }
         return m_handAnalyser;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "analysis/close_calls.h"
 #include "control/trainer/hand_analyser.h"
 #include "control/trainer_view.h"
 #include "ui/trainer/hint_marks.h"
@@ -45,8 +46,8 @@ public:
     // connectPayTables.
     void openPayTables();
 
-    // From now on the hand analyser works with analysing.
-    void connectHandAnalyser(HandAnalysing analysing);
+    // From now on the hand analyser works with analysing, and its drill deals from drillRandom.
+    void connectHandAnalyser(HandAnalysing analysing, RandomWords drillRandom);
 
     // Opens the hand analyser on the game in play, or brings it to the front; nothing before
     // connectHandAnalyser.
@@ -75,6 +76,8 @@ private:
     // The window, made the first time it is asked for; null for the hand analyser before
     // connectHandAnalyser.
     QWidget* made(TrainerWindow window);
+    // Adds the drill as the analyser's second page, following the analyser's game, table and bets.
+    void addDrill(HandAnalyserWindow& analyser);
     // Gives a new window its Escape key and follows the player's moves of it and its showing.
     void prepare(QWidget* window, TrainerWindow which);
     // Tells the commands that the window was shown or hidden.
@@ -101,6 +104,7 @@ private:
     QPointer<StatisticsWindow> m_statisticsWindow;
     QPointer<StrategyWindow> m_strategyWindow;
     std::optional<HandAnalysing> m_handAnalysing;
+    RandomWords m_drillRandom;
     QPointer<HandAnalyserWindow> m_handAnalyser;  // a child of the table, made on first opening
     std::optional<PayTableEditing> m_payTableEditing;
     QPointer<PayTableDialog> m_payTableDialog;  // a child of the table, made on first opening

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <random>
 #include <stdexcept>
 
+#include "analysis/close_calls.h"
 #include "control/trainer/hand_analyser.h"
 #include "ui/post_to.h"
 
@@ -22,4 +24,10 @@ inline HandAnalysing handAnalysingWithoutTables(QObject* owner) {
                 throw std::runtime_error("no chart in this test");
             },
             [](int) { return 0; }};
+}
+
+// Random words for the drill, the same in every run.
+inline RandomWords seededDrillWords() {
+    auto random = std::make_shared<std::mt19937_64>(7);
+    return [random] { return (*random)(); };
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QtTest>
@@ -811,21 +812,27 @@ private slots:
                  QPoint(screen.right() + 1 - window->frameGeometry().width(), screen.top()));
     }
 
-    // A hand from the mistake list opens the hand analyser on its game, bets and cards, in front;
-    // the trainer is told nothing, and a second hand replaces the first in the same window.
+    // A hand from the mistake list opens the hand analyser on its game, bets and cards, in front
+    // and on the analyser's page rather than the drill's; the trainer is told nothing, and a second
+    // hand replaces the first in the same window.
     void aStudiedHandOpensInTheHandAnalyser() {
         ShownTable shown;
         shown.windows->analyseHand({kGameDeucesWild, "Standard", kDealt, {1, 2, 3}, 0b00011});
         QVERIFY2(!shown.table.findChild<QWidget*>("frmHandAnalyser"), "not before it is connected");
-        shown.windows->connectHandAnalyser(handAnalysingWithoutTables(&shown.table));
+        shown.windows->connectHandAnalyser(handAnalysingWithoutTables(&shown.table),
+                                           seededDrillWords());
         shown.windows->analyseHand({kGameDeucesWild, "Standard", kDealt, {1, 2, 3}, 0b00011});
         auto* analyser = part(&shown.table, "frmHandAnalyser");
         QVERIFY(QTest::qWaitForWindowExposed(analyser));
         QCOMPARE(part<QComboBox>(analyser, "cmbGame")->currentText(), QString("Deuces Wild"));
         QCOMPARE(part<QComboBox>(analyser, "cmbBet")->currentText(), QString("1, 2 and 3 credits"));
         QCOMPARE(part<QLineEdit>(analyser, "edtHand")->text(), QString("As Ks 5h 7d 2s"));
+        auto* pages = part<QTabWidget>(analyser, "pages");
+        QCOMPARE(pages->tabText(1), QString("Drill"));
+        pages->setCurrentIndex(1);
 
         shown.windows->analyseHand({kGameJacksOrBetter, "Gone", kDealt, {5, 5, 5}, 0});
+        QCOMPARE(pages->currentIndex(), 0);
         QCOMPARE(shown.table.findChildren<QWidget*>("frmHandAnalyser").size(), 1);
         QCOMPARE(part<QComboBox>(analyser, "cmbBet")->currentText(), QString("5 credits a hand"));
         QVERIFY(labelText(analyser, "lblNote").contains("Gone"));
