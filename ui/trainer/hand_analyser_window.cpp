@@ -101,6 +101,11 @@ HandAnalyserWindow::HandAnalyserWindow(QWidget* table, HandAnalysing analysing,
                  trainer_style::kGold.name(), trainer_style::kPanel.name()));
     QWidget* choosers = makeChoosers();
     m_pages->addTab(makeAnalysePage(), "Analyse");
+    // A page that takes keys has them as soon as it shows, even when its tab was clicked.
+    connect(m_pages, &QTabWidget::currentChanged, this, [this] {
+        if (QWidget* page = m_pages->currentWidget(); page->focusPolicy() != Qt::NoFocus)
+            page->setFocus();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);

@@ -3,6 +3,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include "core/dealer.h"
@@ -44,6 +46,18 @@ private slots:
         QVERIFY(!m_grid->isGreyed(cardCode("Qs")));
         clickCard("9s");
         QCOMPARE(m_hand->cards(), handOf("As Ks 9s Js Ts"));
+    }
+
+    // A page of keys of its own, such as the drill's, has the keys once its tab is clicked.
+    void aPageThatTakesKeysHasThemWhenItsTabIsClicked() {
+        auto* page = new QWidget;
+        page->setFocusPolicy(Qt::StrongFocus);
+        m_window->addPage(page, "Keys");
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        auto* tabs = findControl<QTabWidget>(m_window.get(), "pages")->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(QApplication::focusWidget(), page);
     }
 
     void aWrongTypedHandIsMarkedWithItsReason() {
