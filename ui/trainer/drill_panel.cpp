@@ -9,13 +9,12 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <QtMath>
 
 #include "ui/post_to.h"
-#include "ui/trainer/card_symbols.h"
 #include "ui/trainer/drill_panel_cards.h"
 #include "ui/trainer/hold_cell_delegate.h"
 #include "ui/trainer/hold_table_model.h"
+#include "ui/trainer/hold_table_view.h"
 #include "ui/trainer/trainer_numbers.h"
 #include "ui/trainer/trainer_style.h"
 
@@ -24,8 +23,6 @@ using trainer_style::makeLabel;
 namespace {
 
 using Stage = cDrill::Stage;
-
-constexpr int kRowHeight = 22;
 
 QString scoreText(const DrillScore& score) {
     return QString("Hands %1 · correct %2 · cost %3 credits")
@@ -111,21 +108,11 @@ DrillPanel::DrillPanel(QWidget* parent, cDrill::MistakeLog mistakes, RandomWords
         makeLabel(this, "lblVerdict", trainer_style::font(14, true), trainer_style::kWhite, {});
     m_verdict->setWordWrap(true);
     m_model = new HoldTableModel(this);
-    m_table = new QTableView(this);
-    m_table->setObjectName("holdTable");
-    m_table->setModel(m_model);
-    m_table->setItemDelegate(new HoldCellDelegate(m_table));
-    trainer_style::setUpTable(m_table, kRowHeight);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setFocusPolicy(Qt::NoFocus);
-    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    const int holdWidth = qCeil(naturalHoldWidth(kRowHeight - 4)) + 8;
-    m_table->setFixedWidth(
-        trainer_style::setColumnWidths(m_table, {30, holdWidth, 220, 84, 78, 64}) +
-        trainer_style::kScrollBarWidth);
+    m_table = makeHoldTable(this, m_model);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(12, 10, 12, 10);
+    // No side margins: the page is as wide as the hold table, like the analyser's own page.
+    layout->setContentsMargins(0, 10, 0, 10);
     layout->setSpacing(8);
     layout->addLayout(sourceRow);
     layout->addWidget(m_status);
