@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "ui/post_to.h"
+#include "ui/trainer/claimed_keys.h"
 #include "ui/trainer/drill_panel_cards.h"
 #include "ui/trainer/hold_cell_delegate.h"
 #include "ui/trainer/hold_table_model.h"
@@ -41,6 +42,8 @@ DrillPanel::DrillPanel(QWidget* parent, cDrill::MistakeLog mistakes, RandomWords
     : QWidget(parent), m_drill(postTo(this), std::move(random), std::move(mistakes)) {
     setObjectName("drillPanel");
     setFocusPolicy(Qt::StrongFocus);
+    claimKeys(this, {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_Return,
+                     Qt::Key_Enter});
 
     auto* sourceRow = new QHBoxLayout;
     sourceRow->addWidget(makeLabel(this, "lblSource", trainer_style::font(13, true),

@@ -14,6 +14,7 @@
 
 #include "core/card_names.h"
 #include "core/dealer.h"
+#include "ui/trainer/claimed_keys.h"
 #include "ui/trainer/hand_analyser_grid.h"
 #include "ui/trainer/hand_analyser_slots.h"
 #include "ui/trainer/hold_table_model.h"
@@ -89,6 +90,10 @@ HandAnalyserWindow::HandAnalyserWindow(QWidget* table, HandAnalysing analysing,
     trainer_style::makeTrainerWindow(this, "frmHandAnalyser", "Hand analyser",
                                      trainer_style::Focus::taken);
     m_shownCards.fill(kEmptySlot);
+    // A window of study never plays the table: the table's keys, which act from every window, are
+    // the typed hand's and the pages' here.
+    claimKeys(this, {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_Return,
+                     Qt::Key_Enter});
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName("pages");

@@ -17,6 +17,7 @@
 #include "control/settings/pay_table_file_worker.h"
 #include "ui/message_box.h"
 #include "ui/post_to.h"
+#include "ui/trainer/claimed_keys.h"
 #include "ui/trainer/trainer_style.h"
 
 using trainer_style::makeGoldRule;
@@ -82,6 +83,10 @@ QSpinBox* amountBox(QWidget* parent, const char* name) {
 PayTableDialog::PayTableDialog(QWidget* table, PayTableEditing editing) : QWidget(table) {
     trainer_style::makeTrainerWindow(this, "frmPayTables", "Pay tables",
                                      trainer_style::Focus::taken);
+    // What the player types here is the editor's: the table's keys, which act from every window,
+    // never play the table from it.
+    claimKeys(this, {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_Return,
+                     Qt::Key_Enter});
     // Actions not open to the player now, and the option's text, readable on the panel.
     setStyleSheet(styleSheet() + QString(R"(
         QPushButton:disabled { color: %1; border-color: %1; background: %2; }

@@ -20,6 +20,7 @@
 #include "core/games.h"
 #include "ui/message_box.h"
 #include "ui/trainer/card_symbols.h"
+#include "ui/trainer/claimed_keys.h"
 #include "ui/trainer/mistake_cell_delegate.h"
 #include "ui/trainer/mistake_table_model.h"
 #include "ui/trainer/statistics_table_model.h"
@@ -187,6 +188,7 @@ QWidget* StatisticsWindow::makeMistakesPage() {
                                                             QHeaderView::Stretch);
     m_mistakeList->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     if (m_openMistake) {
+        claimKeys(m_mistakeList, {Qt::Key_Return, Qt::Key_Enter});
         connect(
             m_mistakeList, &QAbstractItemView::activated, this,
             [this](const QModelIndex& index) { m_openMistake(m_mistakes.mistake(index.row())); });

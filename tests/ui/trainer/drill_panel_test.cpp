@@ -9,6 +9,7 @@
 #include <random>
 
 #include "pay/standard_games.h"
+#include "table_keys.h"
 #include "tests/eval/card_notation.h"
 #include "ui/trainer/drill_panel.h"
 #include "ui/trainer/drill_panel_cards.h"
@@ -82,6 +83,27 @@ private slots:
                  qPrintable(verdict->text()));
         QVERIFY2(score->text().startsWith("Hands 2 · correct 1 · cost "),
                  qPrintable(score->text()));
+    }
+
+    // The table's keys act from every window; in the drill, 1 to 5 and Enter are the drill's own
+    // and never reach the table.
+    void theDrillsKeysNeverReachTheTable() {
+        TableKeys table({Qt::Key_1, Qt::Key_Return});
+        std::mt19937_64 generator(1);
+        DrillPanel panel(
+            nullptr, [] { return std::vector<Mistake>{}; }, [&generator] { return generator(); });
+        panel.setGame(PayTable::standard(jacks()), {1, 1, 1}, m_tables);
+        panel.show();
+        panel.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&panel));
+        QTest::mouseClick(findControl<QRadioButton>(&panel, "optRandom"), Qt::LeftButton);
+
+        // Sent to the window, as a key pressed by the player, so the shortcuts get their chance.
+        QTest::keyClick(panel.windowHandle(), Qt::Key_1);
+        QCOMPARE(findControl<DrillPanelCards>(&panel, "cards")->heldMask(), 0b00001);
+        QTest::keyClick(panel.windowHandle(), Qt::Key_Return);
+        QVERIFY(findControl<QTableView>(&panel, "holdTable")->isVisible());
+        QCOMPARE(table.pressed, 0);
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include "core/dealer.h"
 #include "hand_analysing_without_tables.h"
+#include "table_keys.h"
 #include "tests/eval/card_notation.h"
 #include "ui/trainer/hand_analyser_grid.h"
 #include "ui/trainer/hand_analyser_slots.h"
@@ -58,6 +59,19 @@ private slots:
         auto* tabs = findControl<QTabWidget>(m_window.get(), "pages")->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         QCOMPARE(QApplication::focusWidget(), page);
+    }
+
+    // The table's keys act from every window, but a window of study never plays the table: Enter
+    // in the typed hand and a hold key elsewhere in the window stay here.
+    void theTablesKeysNeverPlayTheTableFromHere() {
+        TableKeys table({Qt::Key_1, Qt::Key_Return});
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_typed->setFocus();
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Return);
+        m_grid->setFocus();
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_1);
+        QCOMPARE(table.pressed, 0);
     }
 
     void aWrongTypedHandIsMarkedWithItsReason() {

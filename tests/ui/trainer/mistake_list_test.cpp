@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "recording_trainer_commands.h"
+#include "table_keys.h"
 #include "ui/main_window.h"
 #include "ui/trainer/mistake_table_model.h"
 #include "ui/trainer/statistics_table_model.h"
@@ -89,10 +90,16 @@ private slots:
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
         QCOMPARE(opened, std::vector<Mistake>{kAceKept});
 
+        // Enter opens the current mistake, and the table's Enter, which acts from every window,
+        // stays out of it.
+        TableKeys table({Qt::Key_Return});
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
         list->setCurrentIndex(mistakes.index(0, 0));
         list->setFocus();
-        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keyClick(window.windowHandle(), Qt::Key_Return);
         QCOMPARE(opened, (std::vector<Mistake>{kAceKept, kKingKept}));
+        QCOMPARE(table.pressed, 0);
     }
 
     void withoutAWayToOpenThemTheListDoesNotOfferIt() {

@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "control/settings/pay_table_file.h"
+#include "table_keys.h"
 
 class PayTableDialogTest : public QObject {
     Q_OBJECT
@@ -50,6 +51,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(label("lblReturn"), QString("98.3927 %"), kPricing);
         QCOMPARE(label("lblStandard"), QString("Standard: 99.5439 % (-1.1512)"));
         QVERIFY(child<QPushButton>("cmdSave")->isEnabled());
+    }
+
+    // The table's keys act from every window, but the editor's are its own: Enter in an amount and
+    // a hold key on the starting point never play the table.
+    void theTablesKeysNeverPlayTheTableFromHere() {
+        TableKeys table({Qt::Key_1, Qt::Key_Return});
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&*m_dialog));
+        child<QWidget>("spnRow3")->setFocus();
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Return);
+        child<QWidget>("cboStart")->setFocus();
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_1);
+        QCOMPARE(table.pressed, 0);
     }
 
     void aSavedTableLandsInTheFolderAndBecomesAStartingPoint() {
