@@ -6,29 +6,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "analysis/strategy/hold_patterns.h"
 #include "control/trainer/deal_analysis.h"
+#include "control/trainer/hold_naming.h"
+#include "control/trainer/study_hand_checks.h"
 
 namespace {
 
 int totalOf(const HandBets& bets) {
     return std::accumulate(bets.begin(), bets.end(), 0);
-}
-
-bool playable(const HandBets& bets) {
-    return totalOf(bets) > 0 &&
-           std::ranges::all_of(bets, [](int16_t bet) { return bet >= 0 && bet <= kMaxBetPerHand; });
-}
-
-// Five different codes of the game's deck.
-bool dealOf(const Deal& dealt, const GameInfo& game) {
-    for (size_t position = 0; position < dealt.size(); ++position) {
-        if (dealt[position] < 0 || dealt[position] > game.deckMax ||
-            std::find(dealt.begin(), dealt.begin() + position, dealt[position]) !=
-                dealt.begin() + position)
-            return false;
-    }
-    return true;
 }
 
 std::string marginText(double creditsPerCredit) {
@@ -129,7 +114,7 @@ std::vector<Mistake> cDrill::mistakesOfTheGame() const {
     std::erase_if(mistakes, [this](const Mistake& mistake) {
         const StudyHand& hand = mistake.hand;
         return hand.variant != m_table->info().variant || hand.tableName != m_table->name() ||
-               !playable(hand.bets) || !dealOf(hand.dealt, m_table->info());
+               !isPlayableBets(hand.bets) || !isDealOf(hand.dealt, m_table->info());
     });
     return mistakes;
 }
@@ -174,7 +159,7 @@ void cDrill::check() {
     DrillVerdict verdict;
     verdict.holds = analysis.rows();
     for (HoldRow& row : verdict.holds)
-        row.pattern = patternName(holdPattern(m_tables->game(), m_hand->dealt, row.heldMask));
+        nameHold(row, m_tables->game(), m_hand->dealt, nullptr);
     verdict.playerRow = analysis.rankOf(m_hand->heldMask);
     verdict.best = !analysis.isError(m_hand->heldMask);
     verdict.cost = analysis.row(m_hand->heldMask).lossAgainstBest;

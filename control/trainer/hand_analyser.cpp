@@ -6,6 +6,7 @@
 
 #include "control/trainer/deal_analysis.h"
 #include "control/trainer/hold_naming.h"
+#include "control/trainer/study_hand_checks.h"
 #include "core/dealer.h"
 #include "pay/standard_games.h"
 
@@ -16,23 +17,6 @@ constexpr std::array<int16_t, 5> kNoCards{kEmptySlot, kEmptySlot, kEmptySlot, kE
 
 bool inDeck(int16_t card, const GameInfo& game) {
     return card >= 0 && card <= game.deckMax;
-}
-
-bool validBets(const HandBets& bets) {
-    return std::ranges::all_of(bets,
-                               [](int16_t bet) { return bet >= 0 && bet <= kMaxBetPerHand; }) &&
-           std::accumulate(bets.begin(), bets.end(), 0) > 0;
-}
-
-// Five different cards of the game's deck.
-bool validDeal(const Deal& dealt, const GameInfo& game) {
-    for (size_t position = 0; position < dealt.size(); ++position) {
-        if (!inDeck(dealt[position], game) ||
-            std::find(dealt.begin(), dealt.begin() + position, dealt[position]) !=
-                dealt.begin() + position)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -157,7 +141,7 @@ void HandAnalyser::deal() {
 
 void HandAnalyser::study(const StudyHand& hand) {
     const GameInfo* game = findGame(hand.variant);
-    if (!game || !validDeal(hand.dealt, *game))
+    if (!game || !isDealOf(hand.dealt, *game))
         return;
     setGame(*game);
     m_note.clear();
@@ -170,7 +154,7 @@ void HandAnalyser::study(const StudyHand& hand) {
             m_note = "The table \u201c" + hand.tableName +
                      "\u201d no longer exists: the hand is valued by the Standard table.";
     }
-    if (validBets(hand.bets))
+    if (isPlayableBets(hand.bets))
         m_bets = hand.bets;
     setCards(hand.dealt);
     if (hand.heldMask < 32)

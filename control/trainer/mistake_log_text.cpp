@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "control/trainer/stored_number_text.h"
+#include "control/trainer/study_hand_checks.h"
 #include "core/card_names.h"
 #include "pay/pay_table.h"
 
@@ -114,25 +115,21 @@ private:
 bool readDealt(Words& words, const GameInfo& game, std::array<int16_t, 5>& dealt) {
     for (int16_t& card : dealt) {
         const std::optional<int16_t> code = cardOfName(words.next());
-        if (!code || *code > game.deckMax)
+        if (!code)
             return false;
         card = *code;
     }
-    std::array<int16_t, 5> sorted = dealt;
-    std::ranges::sort(sorted);
-    return std::ranges::adjacent_find(sorted) == sorted.end();
+    return isDealOf(dealt, game);
 }
 
 bool readBets(Words& words, std::array<int16_t, 3>& bets) {
-    int total = 0;
     for (int16_t& bet : bets) {
         const std::optional<int16_t> number = parseNumber<int16_t>(words.next());
-        if (!number || *number < 0 || *number > kMaxBetPerHand)
+        if (!number)
             return false;
         bet = *number;
-        total += bet;
     }
-    return total > 0;
+    return isPlayableBets(bets);
 }
 
 }  // namespace
