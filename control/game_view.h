@@ -32,6 +32,11 @@ using HoldFlags = std::array<bool, kHandSize>;
 // the card back and shows neither held copies nor drawn cards.
 using HandBets = std::array<int16_t, 3>;
 
+// The credits bet on the three hands together.
+inline int totalBet(const HandBets& bets) {
+    return bets[0] + bets[1] + bets[2];
+}
+
 // The pay classes of the final hands 1, 2 and 3 in the game played.
 using FinalHands = std::array<PayClass, 3>;
 

@@ -1,7 +1,6 @@
 #include "control/trainer/deal_analysis.h"
 
 #include <compare>
-#include <numeric>
 #include <stdexcept>
 
 #include "analysis/hold_spread.h"
@@ -36,7 +35,7 @@ PerClass payForBet(const PayTable& table, int bet) {
 
 cDealAnalysis::cDealAnalysis(const GameTables& tables, const Deal& dealt, const PayTable& table,
                              const HandBets& bets)
-    : m_totalBet(std::accumulate(bets.begin(), bets.end(), 0)) {
+    : m_totalBet(totalBet(bets)) {
     if (m_totalBet <= 0)
         throw std::invalid_argument("a deal is valued for a bet of at least one credit");
     if (!table.gameAt(1).hasRowsOf(tables.game()))

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
@@ -11,10 +10,6 @@
 #include "control/trainer/study_hand_checks.h"
 
 namespace {
-
-int totalOf(const HandBets& bets) {
-    return std::accumulate(bets.begin(), bets.end(), 0);
-}
 
 std::string marginText(double creditsPerCredit) {
     char text[32];
@@ -122,7 +117,7 @@ std::vector<Mistake> cDrill::mistakesOfTheGame() const {
 void cDrill::startSearch() {
     CloseCallQuery query;
     query.pay = payForBets(*m_table, m_bets);
-    query.creditsBet = totalOf(m_bets);
+    query.creditsBet = totalBet(m_bets);
     query.maxMargin = m_margin;
     m_stage = Stage::searching;
     m_search.start(m_tables, query, m_random(),

@@ -226,7 +226,7 @@ void HandAnalyser::describeHolds(HandAnalyserReport& report) const {
     holds.stage = AnalysisReport::Stage::holding;
     holds.game = m_game;
     holds.dealt = m_slots;
-    holds.totalBet = static_cast<int16_t>(std::accumulate(m_bets.begin(), m_bets.end(), 0));
+    holds.totalBet = static_cast<int16_t>(totalBet(m_bets));
     holds.holds = analysis.rows();
     for (HoldRow& row : holds.holds)
         nameHold(row, tables.game(), m_slots, chart);

@@ -1,12 +1,11 @@
 #include "control/trainer/study_hand_checks.h"
 
 #include <algorithm>
-#include <numeric>
 
 bool isPlayableBets(const HandBets& bets) {
     return std::ranges::all_of(bets,
                                [](int16_t bet) { return bet >= 0 && bet <= kMaxBetPerHand; }) &&
-           std::accumulate(bets.begin(), bets.end(), 0) > 0;
+           totalBet(bets) > 0;
 }
 
 bool isDealOf(const Deal& dealt, const GameInfo& game) {

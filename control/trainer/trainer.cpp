@@ -129,7 +129,7 @@ bool cTrainer::confirmDraw(const HoldFlags& discard) {
     const HoldRow player = analysis->row(held);
     // A loss per credit bet below the threshold is not worth the interruption; at 0 every loss is.
     if (!analysis->isError(held) ||
-        player.lossAgainstBest / m_hand->totalBet() < stored().options.alertThreshold)
+        player.lossAgainstBest / totalBet(m_hand->bets) < stored().options.alertThreshold)
         return true;
     ErrorAlert alert{m_hand->dealt,
                      m_game ? &m_game->info() : nullptr,
@@ -287,10 +287,10 @@ bool cTrainer::valueDrawnHands() {
         if (!(hand.game == tables->game()))
             return false;
         const cDealAnalysis analysis(*tables, hand.dealt, hand.table, hand.bets);
-        stored().statistics.add(hand.game,
-                                figuresOfHold(hand.bets[0] + hand.bets[1] + hand.bets[2],
-                                              hand.creditsWon, verdictOf(analysis, hand.heldMask)),
-                                statisticsRow(hand.table));
+        stored().statistics.add(
+            hand.game,
+            figuresOfHold(totalBet(hand.bets), hand.creditsWon, verdictOf(analysis, hand.heldMask)),
+            statisticsRow(hand.table));
         logIfMistake(analysis,
                      {hand.game.code(), std::string(statisticsRow(hand.table)), hand.dealt,
                       hand.bets, hand.heldMask},
@@ -392,7 +392,7 @@ void cTrainer::publishAnalysis() {
     }
     if (m_hand) {
         report.dealt = m_hand->dealt;
-        report.totalBet = static_cast<int16_t>(m_hand->totalBet());
+        report.totalBet = static_cast<int16_t>(totalBet(m_hand->bets));
         report.stage = m_analyst && m_analyst->failed() ? AnalysisReport::Stage::unavailable
                                                         : AnalysisReport::Stage::calculating;
         if (const cDealAnalysis* analysis = handAnalysis()) {

@@ -87,8 +87,6 @@ private:
         HoldFlags discard{};
         bool drawn = false;
         std::optional<cDealAnalysis> analysis;  // once the game's tables are ready
-
-        int totalBet() const { return bets[0] + bets[1] + bets[2]; }
     };
 
     // A hand drawn before its game's tables were ready: counted without a valued hold, and valued

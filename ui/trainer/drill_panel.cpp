@@ -32,10 +32,6 @@ QString scoreText(const DrillScore& score) {
         .arg(creditsText(score.cost));
 }
 
-int totalBet(const StudyHand& hand) {
-    return hand.bets[0] + hand.bets[1] + hand.bets[2];
-}
-
 }  // namespace
 
 DrillPanel::DrillPanel(QWidget* parent, cDrill::MistakeLog mistakes, RandomWords random)
@@ -185,7 +181,7 @@ void DrillPanel::showVerdict() {
     report.stage = AnalysisReport::Stage::holding;
     report.game = m_drill.game();
     report.dealt = hand.dealt;
-    report.totalBet = static_cast<int16_t>(totalBet(hand));
+    report.totalBet = static_cast<int16_t>(totalBet(hand.bets));
     report.holds = verdict->holds;
     report.playerHold = verdict->playerRow;
     m_model->setReport(report);
@@ -218,7 +214,7 @@ QString DrillPanel::statusText() const {
         case Stage::holding:
             return "Hold the cards you would keep (click them or press 1 to 5), then Check "
                    "(Enter). Bets: " +
-                   creditCountText(totalBet(*m_drill.hand())) + '.';
+                   creditCountText(totalBet(m_drill.hand()->bets)) + '.';
         case Stage::checked:
             return "Every hold of this hand, best first. Next (Enter) deals another hand.";
     }
