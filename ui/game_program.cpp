@@ -35,18 +35,17 @@ std::vector<PayTable> tablesOf(const LoadedPayTables& loaded) {
 }
 
 // The hand analyser's: the player's tables as the pay-table editor keeps them, the analysis on
-// threads of its own beside the trainer's, a random deal from a generator seeded once.
+// threads of its own beside the trainer's, random deals from a generator seeded once.
 HandAnalysing handAnalysing(const PayTableShelf& shelf, QObject* owner) {
-    auto random = std::make_shared<std::mt19937>(std::random_device{}());
-    return {
-        [&shelf](const GameInfo& rules) {
-            std::vector<PayTable> tables;
-            for (const StoredPayTable& stored : shelf.tablesOf(rules))
-                tables.push_back(stored.table);
-            return tables;
-        },
-        postTo(owner), exactAnalysis(analysisThreads()), exactChart(analysisThreads()),
-        [random](int bound) { return std::uniform_int_distribution<int>(0, bound - 1)(*random); }};
+    auto random = std::make_shared<std::mt19937_64>(std::random_device{}());
+    return {[&shelf](const GameInfo& rules) {
+                std::vector<PayTable> tables;
+                for (const StoredPayTable& stored : shelf.tablesOf(rules))
+                    tables.push_back(stored.table);
+                return tables;
+            },
+            postTo(owner), exactAnalysis(analysisThreads()), exactChart(analysisThreads()),
+            [random] { return (*random)(); }};
 }
 
 }  // namespace
@@ -62,9 +61,7 @@ GameProgram::GameProgram(ISettingsStore& store, SoundManagerFactory makeSoundMan
                    tablesOf(m_payTables)) {
     m_trainer.knowOwnTables(tablesOf(m_payTables));
     m_trainerWindows.connectCommands(m_trainer);
-    m_trainerWindows.connectHandAnalyser(handAnalysing(m_payTableShelf, &m_window),
-                                         [random = std::make_shared<std::mt19937_64>(
-                                              std::random_device{}())] { return (*random)(); });
+    m_trainerWindows.connectHandAnalyser(handAnalysing(m_payTableShelf, &m_window));
     // Without a folder there is nowhere to keep the player's tables, and no editor.
     if (!payTablesFolder.empty()) {
         m_trainerWindows.connectPayTables(

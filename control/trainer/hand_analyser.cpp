@@ -1,7 +1,6 @@
 #include "control/trainer/hand_analyser.h"
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 
 #include "control/trainer/deal_analysis.h"
@@ -126,16 +125,7 @@ void HandAnalyser::clear() {
 }
 
 void HandAnalyser::deal() {
-    std::vector<int16_t> deck(static_cast<size_t>(m_game->deckMax) + 1);
-    std::iota(deck.begin(), deck.end(), int16_t{0});
-    std::array<int16_t, 5> slots{};
-    for (size_t position = 0; position < slots.size(); ++position) {
-        const auto left = static_cast<int>(deck.size() - position);
-        const size_t drawn = position + static_cast<size_t>(m_analysing.randomBelow(left));
-        std::swap(deck[position], deck[drawn]);
-        slots[position] = deck[position];
-    }
-    setCards(slots);
+    setCards(randomDeal(standardGame(*m_game), m_analysing.random));
     publish();
 }
 

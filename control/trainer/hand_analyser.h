@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/close_calls.h"
 #include "analysis/game_analyst.h"
 #include "analysis/strategy/chart_worker.h"
 #include "control/game_view.h"
@@ -62,13 +63,13 @@ public:
 
 // Where the analyser finds things: the player's own tables of a game (in the order to offer them),
 // the tasks of its workers handed to the owner's thread, the steps of the analysis and of the
-// chart, and a random number below a bound for a random deal.
+// chart, and the random source of its random deals and of the drill's.
 struct HandAnalysing {
     std::function<std::vector<PayTable>(const GameInfo& rules)> ownTables;
     PostToOwner post;
     AnalysisSteps steps;
     MakeChart makeChart;
-    std::function<int(int bound)> randomBelow;
+    RandomWords random;
 };
 
 class HandAnalyser {

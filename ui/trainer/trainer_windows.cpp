@@ -62,9 +62,8 @@ void TrainerWindows::openPayTables() {
     m_payTableDialog->activateWindow();
 }
 
-void TrainerWindows::connectHandAnalyser(HandAnalysing analysing, RandomWords drillRandom) {
+void TrainerWindows::connectHandAnalyser(HandAnalysing analysing) {
     m_handAnalysing.emplace(std::move(analysing));
-    m_drillRandom = std::move(drillRandom);
 }
 
 void TrainerWindows::openHandAnalyser() {
@@ -88,7 +87,7 @@ void TrainerWindows::analyseHand(const StudyHand& hand) {
 void TrainerWindows::addDrill(HandAnalyserWindow& analyser) {
     auto* drill = new DrillPanel(
         &analyser, [this] { return m_commands ? m_commands->mistakes() : std::vector<Mistake>{}; },
-        m_drillRandom);
+        m_handAnalysing->random);
     analyser.addPage(drill, "Drill");
     analyser.followChoice([drill](const StudyChoice& choice) {
         if (choice.table)

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "analysis/close_calls.h"
 #include "control/trainer/hand_analyser.h"
 #include "control/trainer_view.h"
 #include "ui/trainer/hint_marks.h"
@@ -46,8 +45,8 @@ public:
     // connectPayTables.
     void openPayTables();
 
-    // From now on the hand analyser works with analysing, and its drill deals from drillRandom.
-    void connectHandAnalyser(HandAnalysing analysing, RandomWords drillRandom);
+    // From now on the hand analyser and its drill work with analysing.
+    void connectHandAnalyser(HandAnalysing analysing);
 
     // Opens the hand analyser on the game in play, or brings it to the front; nothing before
     // connectHandAnalyser.
@@ -104,7 +103,6 @@ private:
     QPointer<StatisticsWindow> m_statisticsWindow;
     QPointer<StrategyWindow> m_strategyWindow;
     std::optional<HandAnalysing> m_handAnalysing;
-    RandomWords m_drillRandom;
     QPointer<HandAnalyserWindow> m_handAnalyser;  // a child of the table, made on first opening
     std::optional<PayTableEditing> m_payTableEditing;
     QPointer<PayTableDialog> m_payTableDialog;  // a child of the table, made on first opening

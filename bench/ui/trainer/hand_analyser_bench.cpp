@@ -26,7 +26,7 @@ HandAnalysing exactTablesNoChart(QObject* owner) {
             [](const GameTables&, const Game&, std::stop_token) -> KnownChart {
                 throw std::runtime_error("the chart is not timed here");
             },
-            [](int) { return 0; }};
+            [next = uint64_t{0}]() mutable { return next++; }};
 }
 
 void waitFor(const std::function<bool()>& done) {

@@ -71,14 +71,14 @@ protected:
     PostedTasks owner;
     RecordingView view;
     std::vector<PayTable> jacksTables{casino85, jackpot};
-    int nextRandom = 0;
-    HandAnalyser analyser{view,
-                          {[this](const GameInfo& rules) {
-                               return &rules == &jacks ? jacksTables : std::vector<PayTable>{};
-                           },
-                           owner.poster(), sharedTables(), noChart,
-                           [this](int bound) { return nextRandom++ % bound; }},
-                          jacks};
+    uint64_t nextRandom = 0;
+    HandAnalyser analyser{
+        view,
+        {[this](const GameInfo& rules) {
+             return &rules == &jacks ? jacksTables : std::vector<PayTable>{};
+         },
+         owner.poster(), sharedTables(), noChart, [this] { return nextRandom++; }},
+        jacks};
 };
 
 TEST_F(HandAnalyserTest, FiveCardsShowThe32HoldsTheTrainerWouldShowForTheBetsAndTable) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
 #include <random>
 #include <stdexcept>
 
-#include "analysis/close_calls.h"
 #include "control/trainer/hand_analyser.h"
 #include "ui/post_to.h"
 
-// What the hand analyser works with in the window tests: no table of the player's own, and an
-// analysis that fails at once instead of spending seconds on tables the test does not look at.
+// What the hand analyser works with in the window tests: no table of the player's own, an
+// analysis that fails at once instead of spending seconds on tables the test does not look at, and
+// random words the same in every run.
 inline HandAnalysing handAnalysingWithoutTables(QObject* owner) {
     AnalysisSteps steps;
     steps.buildTables = [](const Game&, std::stop_token) -> std::shared_ptr<const GameTables> {
@@ -23,11 +24,5 @@ inline HandAnalysing handAnalysingWithoutTables(QObject* owner) {
             [](const GameTables&, const Game&, std::stop_token) -> KnownChart {
                 throw std::runtime_error("no chart in this test");
             },
-            [](int) { return 0; }};
-}
-
-// Random words for the drill, the same in every run.
-inline RandomWords seededDrillWords() {
-    auto random = std::make_shared<std::mt19937_64>(7);
-    return [random] { return (*random)(); };
+            [random = std::make_shared<std::mt19937_64>(7)] { return (*random)(); }};
 }

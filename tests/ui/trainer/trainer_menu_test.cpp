@@ -76,8 +76,7 @@ private slots:
         m_payTables.emplace(LoadedPayTables{});
         m_windows->connectPayTables(
             {*m_payTables, m_payTableFolder->path().toStdString(), nullptr, exactPricing(1)});
-        m_windows->connectHandAnalyser(handAnalysingWithoutTables(m_table.get()),
-                                       seededDrillWords());
+        m_windows->connectHandAnalyser(handAnalysingWithoutTables(m_table.get()));
         m_menu = new TrainerMenu(m_table.get(), *m_windows, *m_commands);
         m_table->show();
         QVERIFY(QTest::qWaitForWindowActive(m_table.get()));

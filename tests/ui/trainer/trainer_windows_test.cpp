@@ -819,8 +819,7 @@ private slots:
         ShownTable shown;
         shown.windows->analyseHand({kGameDeucesWild, "Standard", kDealt, {1, 2, 3}, 0b00011});
         QVERIFY2(!shown.table.findChild<QWidget*>("frmHandAnalyser"), "not before it is connected");
-        shown.windows->connectHandAnalyser(handAnalysingWithoutTables(&shown.table),
-                                           seededDrillWords());
+        shown.windows->connectHandAnalyser(handAnalysingWithoutTables(&shown.table));
         shown.windows->analyseHand({kGameDeucesWild, "Standard", kDealt, {1, 2, 3}, 0b00011});
         auto* analyser = part(&shown.table, "frmHandAnalyser");
         QVERIFY(QTest::qWaitForWindowExposed(analyser));
