@@ -1,26 +1,16 @@
 #include "tools/strategy_report.h"
 
-#include <cstdio>
-
-namespace {
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
-}  // namespace
+#include "tools/fixed_text.h"
 
 void printChart(std::ostream& out, const StrategyChart& chart, const ChartCost& cost) {
     for (size_t line = 0; line < chart.lines().size(); ++line) {
         const ChartLineFigures& figures = cost.lines[line];
         out << line + 1 << '\t' << chart.lineName(static_cast<int>(line)) << '\t'
-            << fixed(cost.frequency(static_cast<int>(line)), 8) << '\t'
-            << fixed(figures.minValue, 6) << '\t' << fixed(figures.maxValue, 6) << '\n';
+            << fixedText(cost.frequency(static_cast<int>(line)), 8) << '\t'
+            << fixedText(figures.minValue, 6) << '\t' << fixedText(figures.maxValue, 6) << '\n';
     }
-    out << "CHART\t" << fixed(cost.chartReturn(), 8) << '\n';
-    out << "OPTIMAL\t" << fixed(cost.optimalReturn(), 8) << '\n';
+    out << "CHART\t" << fixedText(cost.chartReturn(), 8) << '\n';
+    out << "OPTIMAL\t" << fixedText(cost.optimalReturn(), 8) << '\n';
     out << "TIES\tof two holds on one line, the one with the higher cards; if as high, the one "
            "worth more\n";
 }
