@@ -6,19 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
-#include <map>
 #include <mutex>
-#include <new>
-#include <set>
 #include <thread>
 #include <vector>
 
-#include "analysis/analysis_stopped.h"
 #include "analysis/hold_values.h"
 #include "pay/pay_table.h"
 #include "pay/standard_games.h"
 #include "posted_tasks.h"
+#include "step_gates.h"
 #include "tests/eval/card_notation.h"
 
 namespace {
@@ -28,9 +24,8 @@ const Game& gameOf(int32_t code) {
 }
 
 // Analysis steps the test drives: each game's tables are real (built on one thread), its return is
-// the game's code / 1000, and a step waits at a gate the test has closed until the test opens it,
-// or gives up with AnalysisStopped when its stop is requested. Every call but steps() is made on
-// the test's thread; the steps run on the analyst's worker.
+// the game's code / 1000, and each step of a game passes its gate first. Every call but steps() is
+// made on the test's thread; the steps run on the analyst's worker.
 class ScriptedAnalysis {
 public:
     enum class Step { tables, value };
@@ -38,83 +33,28 @@ public:
     AnalysisSteps steps() {
         return {
             [this](const Game& game, std::stop_token stop) {
-                pass(Step::tables, game.code(), stop);
+                m_gates.pass({Step::tables, game.code()}, stop);
                 return std::make_shared<const GameTables>(game, 1);
             },
             [this](const GameTables& tables, std::stop_token stop) {
-                pass(Step::value, tables.game().code(), stop);
+                m_gates.pass({Step::value, tables.game().code()}, stop);
                 return tables.game().code() / 1000.0;
             },
         };
     }
 
-    void close(Step step, int32_t code) {
-        std::lock_guard lock(m_mutex);
-        m_closed.insert({step, code});
-    }
-    void open(Step step, int32_t code) {
-        std::lock_guard lock(m_mutex);
-        m_closed.erase({step, code});
-        m_changed.notify_all();
-    }
-    // The step of that game finishes once its gate opens even when its stop was requested, as a
-    // build does that was already past its last look at the stop.
-    void finishAnyway(Step step, int32_t code) {
-        std::lock_guard lock(m_mutex);
-        m_finishAnyway.insert({step, code});
-    }
-    // The step of that game fails as an allocation would.
-    void fail(Step step, int32_t code) {
-        std::lock_guard lock(m_mutex);
-        m_failing.insert({step, code});
-    }
+    void close(Step step, int32_t code) { m_gates.close({step, code}); }
+    void open(Step step, int32_t code) { m_gates.open({step, code}); }
+    void finishAnyway(Step step, int32_t code) { m_gates.finishAnyway({step, code}); }
+    void fail(Step step, int32_t code) { m_gates.fail({step, code}); }
 
     using Key = std::pair<Step, int32_t>;
 
-    // Waits until the worker has begun that step of that game.
-    void awaitStarted(Step step, int32_t code) {
-        std::unique_lock lock(m_mutex);
-        const bool started = m_changed.wait_for(lock, std::chrono::minutes(10), [&] {
-            return std::ranges::find(m_started, Key{step, code}) != m_started.end();
-        });
-        ASSERT_TRUE(started) << "the worker never began that step";
-    }
-
-    // Waits until the worker has begun a step after the first beginning of that step of that
-    // game, and gives that next step.
-    Key nextStartedAfter(Step step, int32_t code) {
-        std::unique_lock lock(m_mutex);
-        const auto next = [&] {
-            const auto marker = std::ranges::find(m_started, Key{step, code});
-            return marker == m_started.end() ? marker : marker + 1;
-        };
-        const bool started = m_changed.wait_for(lock, std::chrono::minutes(10),
-                                                [&] { return next() < m_started.end(); });
-        return started ? *next() : Key{};
-    }
+    void awaitStarted(Step step, int32_t code) { m_gates.awaitStarted({step, code}); }
+    Key nextStartedAfter(Step step, int32_t code) { return m_gates.nextStartedAfter({step, code}); }
 
 private:
-    void pass(Step step, int32_t code, const std::stop_token& stop) {
-        std::unique_lock lock(m_mutex);
-        const Key key{step, code};
-        m_started.push_back(key);
-        m_changed.notify_all();
-        if (m_failing.contains(key))
-            throw std::bad_alloc();
-        const auto opened = [&] { return !m_closed.contains(key); };
-        if (m_finishAnyway.contains(key)) {
-            m_changed.wait(lock, opened);
-        } else if (!m_changed.wait(lock, stop, opened)) {
-            throw AnalysisStopped();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable_any m_changed;
-    std::set<Key> m_closed;
-    std::set<Key> m_finishAnyway;
-    std::set<Key> m_failing;
-    std::vector<Key> m_started;  // in the order the worker began them
+    StepGates<Key> m_gates;
 };
 
 using Step = ScriptedAnalysis::Step;

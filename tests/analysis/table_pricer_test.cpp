@@ -7,16 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
-#include <new>
-#include <set>
 #include <thread>
 #include <vector>
 
-#include "analysis/analysis_stopped.h"
 #include "pay/pay_table.h"
 #include "pay/standard_games.h"
 #include "posted_tasks.h"
+#include "step_gates.h"
 
 namespace {
 
@@ -28,14 +25,15 @@ Game edited(int32_t code, int32_t royal) {
     return PayTable(standard.info(), draft).gameAt(1);
 }
 
+enum class PricingStep { build, price };
+
 // Pricing steps the test drives. A build makes the game's real tables on one thread; a pricing
 // answers a return whose value is the game's first-row amount, so that each result tells which
-// request it answers. A step waits at a gate the test has closed until the test opens it, or gives
-// up with AnalysisStopped when its stop is requested. Steps are told apart by the game's code for
-// a build and by the first-row amount for a pricing.
-class ScriptedPricing {
+// request it answers. Each passes its gate first. Steps are told apart by the game's code for a
+// build and by the first-row amount for a pricing.
+class ScriptedPricing : public StepGates<std::pair<PricingStep, int32_t>> {
 public:
-    enum class Step { build, price };
+    using Step = PricingStep;
     using Key = std::pair<Step, int32_t>;
 
     PricingSteps steps() {
@@ -51,67 +49,6 @@ public:
             },
         };
     }
-
-    void close(Key key) {
-        std::lock_guard lock(m_mutex);
-        m_closed.insert(key);
-    }
-    void open(Key key) {
-        std::lock_guard lock(m_mutex);
-        m_closed.erase(key);
-        m_changed.notify_all();
-    }
-    // The step finishes once its gate opens even when its stop was requested, as a step does
-    // that was already past its last look at the stop.
-    void finishAnyway(Key key) {
-        std::lock_guard lock(m_mutex);
-        m_finishAnyway.insert(key);
-    }
-    void fail(Key key) {
-        std::lock_guard lock(m_mutex);
-        m_failing.insert(key);
-    }
-
-    void awaitStarted(Key key) {
-        std::unique_lock lock(m_mutex);
-        const bool started = m_changed.wait_for(lock, std::chrono::minutes(10), [&] {
-            return std::ranges::find(m_started, key) != m_started.end();
-        });
-        ASSERT_TRUE(started) << "the worker never began that step";
-    }
-
-    std::vector<Key> started() {
-        std::lock_guard lock(m_mutex);
-        return m_started;
-    }
-    std::vector<Key> stopped() {
-        std::lock_guard lock(m_mutex);
-        return m_stopped;
-    }
-
-private:
-    void pass(const Key& key, const std::stop_token& stop) {
-        std::unique_lock lock(m_mutex);
-        m_started.push_back(key);
-        m_changed.notify_all();
-        if (m_failing.contains(key))
-            throw std::bad_alloc();
-        const auto opened = [&] { return !m_closed.contains(key); };
-        if (m_finishAnyway.contains(key)) {
-            m_changed.wait(lock, opened);
-        } else if (!m_changed.wait(lock, stop, opened)) {
-            m_stopped.push_back(key);
-            throw AnalysisStopped();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable_any m_changed;
-    std::set<Key> m_closed;
-    std::set<Key> m_finishAnyway;
-    std::set<Key> m_failing;
-    std::vector<Key> m_started;  // in the order the worker began them
-    std::vector<Key> m_stopped;
 };
 
 using Step = ScriptedPricing::Step;

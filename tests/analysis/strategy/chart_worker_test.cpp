@@ -7,10 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
-#include <new>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -21,6 +17,7 @@
 #include "pay/pay_table.h"
 #include "pay/standard_games.h"
 #include "tests/analysis/posted_tasks.h"
+#include "tests/analysis/step_gates.h"
 #include "tests/control/own_pay_tables.h"
 
 namespace {
@@ -30,25 +27,14 @@ const Game& jacks = *findStandardGame(kGameJacksOrBetter);
 const Game jacksAtOneCredit = casino85.gameAt(1);
 const Game jacksAtFive = PayTable::standard(jacks.info()).gameAt(kMaxBetPerHand);
 
-// A chart step the test drives: the chart of a game waits at a gate the test has closed until
-// the test opens it, or gives up with AnalysisStopped when its stop is requested; it may fail as
-// an allocation would. The chart it makes is empty, its chart total the pricing game's royal pay,
-// so that the test can tell which game's chart it holds.
+// A chart step the test drives: the chart of a game passes its gate first, told apart by the
+// pricing game's royal pay. The chart it makes is empty, its chart total that royal pay, so that
+// the test can tell which game's chart it holds.
 class ScriptedCharts {
 public:
     MakeChart make() {
         return [this](const GameTables&, const Game& pricing, std::stop_token stop) {
-            std::unique_lock lock(m_mutex);
-            m_started.push_back(royalPay(pricing));
-            m_changed.notify_all();
-            if (m_failing.contains(royalPay(pricing)))
-                throw std::bad_alloc();
-            const auto opened = [&] { return !m_closed.contains(royalPay(pricing)); };
-            if (!m_changed.wait(lock, stop, opened)) {
-                m_stopped.push_back(royalPay(pricing));
-                m_changed.notify_all();
-                throw AnalysisStopped();
-            }
+            m_gates.pass(royalPay(pricing), stop);
             KnownChart made{StrategyChart(pricing, {}), {}};
             made.cost.chartTotal = royalPay(pricing);
             return made;
@@ -57,46 +43,18 @@ public:
 
     static int royalPay(const Game& game) { return game.perCredit(PayClass{0}); }
 
-    void close(const Game& game) {
-        std::lock_guard lock(m_mutex);
-        m_closed.insert(royalPay(game));
-    }
-    void open(const Game& game) {
-        std::lock_guard lock(m_mutex);
-        m_closed.erase(royalPay(game));
-        m_changed.notify_all();
-    }
-    void fail(const Game& game) {
-        std::lock_guard lock(m_mutex);
-        m_failing.insert(royalPay(game));
-    }
+    void close(const Game& game) { m_gates.close(royalPay(game)); }
+    void open(const Game& game) { m_gates.open(royalPay(game)); }
+    void fail(const Game& game) { m_gates.fail(royalPay(game)); }
     void awaitStarted(const Game& game, size_t times = 1) {
-        std::unique_lock lock(m_mutex);
-        const bool started = m_changed.wait_for(lock, std::chrono::minutes(10), [&] {
-            return std::ranges::count(m_started, royalPay(game)) >= static_cast<long>(times);
-        });
-        ASSERT_TRUE(started) << "the worker never began that chart";
+        m_gates.awaitStarted(royalPay(game), times);
     }
-    // Waits until the chart of that game has given up on its stop.
-    void awaitStopped(const Game& game) {
-        std::unique_lock lock(m_mutex);
-        const bool stopped = m_changed.wait_for(lock, std::chrono::minutes(10), [&] {
-            return std::ranges::find(m_stopped, royalPay(game)) != m_stopped.end();
-        });
-        ASSERT_TRUE(stopped) << "the chart was never stopped";
-    }
-    std::vector<int> started() {
-        std::lock_guard lock(m_mutex);
-        return m_started;
-    }
+    void awaitStopped(const Game& game) { m_gates.awaitStopped(royalPay(game)); }
+    // The royal pay of each chart begun, in order.
+    std::vector<int> started() { return m_gates.started(); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable_any m_changed;
-    std::set<int> m_closed;
-    std::set<int> m_failing;
-    std::vector<int> m_started;  // the royal pay of each chart begun, in order
-    std::vector<int> m_stopped;  // of each chart that gave up on its stop
+    StepGates<int> m_gates;
 };
 
 class ChartWorkerTest : public ::testing::Test {
