@@ -26,11 +26,10 @@ GameAnalyst::GameAnalyst(PostToOwner post, AnalysisSteps steps)
     : m_post(std::move(post)),
       m_steps(std::move(steps)),
       m_ownerThread(std::this_thread::get_id()),
-      m_alive(std::make_shared<bool>(true)),
       m_worker([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
-// The worker may be reading m_alive to post a task until it is joined; the posted tasks see it
-// expire when the members go, after the join.
+// The worker may be posting a task until it is joined; the posted tasks see the poster go with
+// the members, after the join.
 GameAnalyst::~GameAnalyst() {
     m_worker.request_stop();
     m_worker.join();
@@ -128,10 +127,7 @@ void GameAnalyst::findReturn(const Job& job, std::shared_ptr<const GameTables> t
 }
 
 void GameAnalyst::postToOwner(std::function<void(Owned&)> change) {
-    m_post([this, alive = std::weak_ptr<bool>(m_alive), change = std::move(change)] {
-        if (alive.lock())
-            change(owned());
-    });
+    m_post([this, change = std::move(change)] { change(owned()); });
 }
 
 GameAnalyst::Owned& GameAnalyst::owned() {

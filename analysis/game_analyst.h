@@ -121,11 +121,10 @@ private:
     void tellListener() const;
 
     // Constant after construction.
-    const PostToOwner m_post;
+    // Tasks posted by the worker do nothing once the analyst is gone.
+    const PostWhileAlive m_post;
     const AnalysisSteps m_steps;
     const std::thread::id m_ownerThread;
-    // Tasks posted by the worker check it before they touch this; it expires with the analyst.
-    const std::shared_ptr<bool> m_alive;
     // The owner's thread only.
     Owned m_owned;
     // Shared with the worker.

@@ -20,11 +20,10 @@ TablePricer::TablePricer(PostToOwner post, PricingSteps steps)
     : m_post(std::move(post)),
       m_steps(std::move(steps)),
       m_ownerThread(std::this_thread::get_id()),
-      m_alive(std::make_shared<bool>(true)),
       m_worker([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
-// The worker may be reading m_alive to post a task until it is joined; the posted tasks see it
-// expire when the members go, after the join.
+// The worker may be posting a task until it is joined; the posted tasks see the poster go with
+// the members, after the join.
 TablePricer::~TablePricer() {
     m_worker.request_stop();
     m_worker.join();
@@ -111,9 +110,7 @@ void TablePricer::run(const Request& request, bool build, const std::stop_token&
 }
 
 void TablePricer::post(uint64_t id, PricedGames result) {
-    m_post([this, alive = std::weak_ptr<bool>(m_alive), id, result = std::move(result)] {
-        if (!alive.lock())
-            return;
+    m_post([this, id, result = std::move(result)] {
         checkOwner();
         if (id == m_latest && m_listener)
             m_listener(result);

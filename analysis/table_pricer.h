@@ -93,11 +93,10 @@ private:
     void checkOwner() const;
 
     // Constant after construction.
-    const PostToOwner m_post;
+    // Tasks posted by the worker do nothing once the pricer is gone.
+    const PostWhileAlive m_post;
     const PricingSteps m_steps;
     const std::thread::id m_ownerThread;
-    // Tasks posted by the worker check it before they touch this; it expires with the pricer.
-    const std::shared_ptr<bool> m_alive;
     // The owner's thread only.
     std::function<void(const PricedGames&)> m_listener;
     uint64_t m_latest = 0;  // the id of the latest request or cancel

@@ -21,7 +21,6 @@ ChartWorker::ChartWorker(PostToOwner post, MakeChart make)
     : m_post(std::move(post)),
       m_make(std::move(make)),
       m_ownerThread(std::this_thread::get_id()),
-      m_alive(std::make_shared<bool>(true)),
       m_worker([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
 ChartWorker::~ChartWorker() {
@@ -65,9 +64,7 @@ void ChartWorker::run(const Job& job, std::stop_token stop) {
 }
 
 void ChartWorker::postToOwner(std::function<void(Owned&)> change) {
-    m_post([this, alive = std::weak_ptr<bool>(m_alive), change = std::move(change)] {
-        if (!alive.lock())
-            return;
+    m_post([this, change = std::move(change)] {
         change(owned());
         if (owned().listener)
             owned().listener();

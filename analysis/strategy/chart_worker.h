@@ -85,11 +85,10 @@ private:
     Owned& owned();
     const Owned& owned() const;
 
-    const PostToOwner m_post;
+    // Tasks posted by the worker do nothing once the chart worker is gone.
+    const PostWhileAlive m_post;
     const MakeChart m_make;
     const std::thread::id m_ownerThread;
-    // Tasks posted by the worker check it before they touch this; it expires with the worker.
-    const std::shared_ptr<bool> m_alive;
     Owned m_owned;
     Guarded<Queue> m_queue;
     std::condition_variable_any m_wake;

@@ -23,7 +23,6 @@ std::optional<std::string> removed(const std::filesystem::path& file) {
 PayTableFileWorker::PayTableFileWorker(std::filesystem::path folder, PostToOwner post)
     : m_folder(std::move(folder)),
       m_post(std::move(post)),
-      m_alive(std::make_shared<const bool>(true)),
       m_thread([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
 PayTableFileWorker::~PayTableFileWorker() {
@@ -84,10 +83,6 @@ void PayTableFileWorker::work(std::stop_token quit) {
         } catch (const std::exception& e) {
             problem = std::string("the pay tables could not be changed: ") + e.what();
         }
-        m_post([alive = std::weak_ptr<const bool>(m_alive), report = std::move(job.report),
-                problem = std::move(problem)] {
-            if (alive.lock())
-                report(problem);
-        });
+        m_post([report = std::move(job.report), problem = std::move(problem)] { report(problem); });
     }
 }

@@ -45,8 +45,7 @@ private:
 
     // Constant after construction.
     const std::filesystem::path m_folder;
-    const PostToOwner m_post;
-    const std::shared_ptr<const bool> m_alive;  // reports posted by the worker check it
+    const PostWhileAlive m_post;  // reports posted by the worker do nothing once it is gone
     // Shared with the worker.
     Guarded<std::deque<Job>> m_jobs;
     std::condition_variable_any m_wake;

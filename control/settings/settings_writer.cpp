@@ -18,7 +18,6 @@ cSettingsWriter::cSettingsWriter(ISettingsFiles& files, PostToOwner post)
     : m_files(files),
       m_post(std::move(post)),
       m_ownerThread(std::this_thread::get_id()),
-      m_alive(std::make_shared<const bool>(true)),
       m_thread([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
 cSettingsWriter::~cSettingsWriter() {
@@ -121,9 +120,7 @@ void cSettingsWriter::work(std::stop_token quit) {
 void cSettingsWriter::report(std::vector<SaveReport> reports, bool saved) const {
     if (reports.empty())
         return;
-    m_post([alive = std::weak_ptr<const bool>(m_alive), reports = std::move(reports), saved] {
-        if (!alive.lock())
-            return;
+    m_post([reports = std::move(reports), saved] {
         for (const SaveReport& report : reports)
             report(saved);
     });

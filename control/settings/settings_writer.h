@@ -70,9 +70,9 @@ private:
 
     // Constant after construction.
     ISettingsFiles& m_files;
-    const PostToOwner m_post;
+    const PostWhileAlive
+        m_post;  // reports posted by the writer's thread do nothing once it is gone
     const std::thread::id m_ownerThread;
-    const std::shared_ptr<const bool> m_alive;  // reports posted by the writer's thread check it
     // The owner's thread only: a cache, filled by reads too.
     mutable std::map<std::string, FileTexts, std::less<>> m_copies;
     // Shared with the writer's thread.

@@ -6,9 +6,7 @@
 #include "analysis/analysis_stopped.h"
 
 DrillSearch::DrillSearch(PostToOwner post)
-    : m_post(std::move(post)),
-      m_alive(std::make_shared<bool>(true)),
-      m_worker([this](std::stop_token quit) { work(std::move(quit)); }) {}
+    : m_post(std::move(post)), m_worker([this](std::stop_token quit) { work(std::move(quit)); }) {}
 
 DrillSearch::~DrillSearch() {
     m_worker.request_stop();
@@ -61,8 +59,8 @@ void DrillSearch::run(const Job& job, std::stop_token stop) {
     } catch (...) {
         outcome.failed = true;
     }
-    m_post([this, alive = std::weak_ptr<bool>(m_alive), generation = job.generation, outcome] {
-        if (alive.lock() && generation == m_generation && m_done)
+    m_post([this, generation = job.generation, outcome] {
+        if (generation == m_generation && m_done)
             std::exchange(m_done, nullptr)(outcome);
     });
 }

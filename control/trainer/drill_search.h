@@ -58,9 +58,8 @@ private:
     void work(std::stop_token quit);
     void run(const Job& job, std::stop_token stop);
 
-    const PostToOwner m_post;
-    // Tasks posted by the worker check it before they touch this; it expires with the search.
-    const std::shared_ptr<bool> m_alive;
+    // Tasks posted by the worker do nothing once the search is gone.
+    const PostWhileAlive m_post;
     // The owner's thread only.
     uint64_t m_generation = 0;
     Done m_done;
